@@ -1,0 +1,28 @@
+#include "platform/clock.h"
+
+#include <ctime>
+#include <utility>
+
+namespace {
+
+ClockSource& CurrentClock() {
+  static ClockSource clock;
+  return clock;
+}
+
+LocalDateTime SystemNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace
+
+LocalDateTime Now() {
+  const ClockSource& clock = CurrentClock();
+  return clock ? clock() : SystemNow();
+}
+
+void SetClock(ClockSource Source) { CurrentClock() = std::move(Source); }

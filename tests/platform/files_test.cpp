@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::FileExists;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::TempHome;
+using testing_support::WriteFile;
+
+int CountEntries(const std::string& folder) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(SaveFileAtomicallyTest, ReplacesTheWholeFileAndLeavesNothingElse) {
+  TempFolder folder;
+  const std::string path = folder.File("calendar.html");
+  WriteFile(path, std::string(1000, 'x'));
+
+  SaveFileAtomically(path, "new\r\n");
+
+  EXPECT_EQ(ReadFile(path), "new\r\n");
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+
+TEST(SaveFileAtomicallyTest, AMissingFolderIsCannotCreateFile) {
+  TempFolder folder;
+  const std::string path = folder.File("missing/calendar.html");
+  try {
+    SaveFileAtomically(path, "x");
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+  }
+}
+
+TEST(SaveFileAtomicallyTest, AFolderInThePlaceOfTheFileKeepsItAndLeavesNoTemporary) {
+  TempFolder folder;
+  const std::string path = folder.File("calendar.pdf");
+  std::filesystem::create_directory(path);
+  EXPECT_THROW(SaveFileAtomically(path, "x"), EFCreateError);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+
+TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) {
+  TempFolder folder;
+  const std::string path = folder.File("calendar.pdf");
+  WriteFile(path, "earlier");
+
+  // A file size limit stands in for a full disk: writes past it fail with
+  // EFBIG instead of killing the process once SIGXFSZ is ignored.
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  std::string message;
+  try {
+    SaveFileAtomically(path, std::string(100000, 'y'));
+  } catch (const EWriteError& e) {
+    message = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(message, "Stream write error");
+  EXPECT_EQ(ReadFile(path), "earlier");
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+
+TEST(DocumentFolderTest, UsesThePreferredFolderWhenWritable) {
+  TempFolder folder;
+  EXPECT_EQ(ChooseDocumentFolder(folder.Path() + "/", "calendar.html"), folder.Path() + "/");
+}
+
+TEST(DocumentFolderTest, FallsBackToThePerUserDataFolder) {
+  TempHome home;
+  TempFolder folder;
+  const std::string notAFolder = folder.File("plain-file");
+  WriteFile(notAFolder, "");
+
+  const std::string chosen = ChooseDocumentFolder(notAFolder + "/", "calendar.html");
+
+  EXPECT_EQ(chosen, home.DataHome() + "/Dayloom/");
+  EXPECT_TRUE(std::filesystem::is_directory(chosen));
+}
+
+TEST(DocumentFolderTest, NeitherFolderUsableIsCannotCreateFileWithThePathTried) {
+  TempHome home;
+  WriteFile(home.DataHome(), "a file where the data folder should be");
+  try {
+    ChooseDocumentFolder("/nonexistent-folder/", "calendar.pdf");
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + home.DataHome() + "/Dayloom/calendar.pdf");
+  }
+}
+
+TEST(ExecutableFolderTest, IsTheFolderOfThisTestProgram) {
+  const std::string folder = ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_TRUE(std::filesystem::exists(folder + "dayloom_platform_tests"));
+}
+
+}  // namespace

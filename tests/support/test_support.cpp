@@ -1,0 +1,81 @@
+#include "tests/support/test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dayloom-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  FPath = buffer.data();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  // Tests may leave read-only folders behind; open them up before removing.
+  for (auto it = std::filesystem::recursive_directory_iterator(FPath, ignored);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    if (it->is_directory(ignored) && !it->is_symlink(ignored))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
+  }
+  std::filesystem::remove_all(FPath, ignored);
+}
+
+ScopedEnv::ScopedEnv(const std::string& Name, const std::string& Value) : FName(Name) {
+  if (const char* old = std::getenv(Name.c_str())) {
+    FHadValue = true;
+    FOldValue = old;
+  }
+  setenv(Name.c_str(), Value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (FHadValue) {
+    setenv(FName.c_str(), FOldValue.c_str(), 1);
+  } else {
+    unsetenv(FName.c_str());
+  }
+}
+
+ScopedCurrentDir::ScopedCurrentDir(const std::string& Folder)
+    : FOld(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(Folder);
+}
+
+ScopedCurrentDir::~ScopedCurrentDir() {
+  std::error_code ignored;
+  std::filesystem::current_path(FOld, ignored);
+}
+
+TempHome::TempHome()
+    : FHome("HOME", FFolder.Path()),
+      FConfig("XDG_CONFIG_HOME", FFolder.File("config")),
+      FData("XDG_DATA_HOME", FFolder.File("data")) {}
+
+bool FileExists(const std::string& Path) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(Path, ignored));
+}
+
+std::string ReadFile(const std::string& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& Path, const std::string& Bytes) {
+  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+  out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + Path);
+}
+
+}  // namespace testing_support
