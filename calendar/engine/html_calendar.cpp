@@ -1,0 +1,110 @@
+#include "calendar/engine/html_calendar.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "calendar/engine/month_grid.h"
+#include "calendar/engine/product.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::string_view CellFont =
+    "font-family: Verdana, Tahoma, Arial, Helvetica, sans-serif; font-size: 10pt; font-style: strong; color: #000000}";
+
+// Collects the document line by line, each line followed by CR LF.
+class LineBuffer {
+ public:
+  LineBuffer() { FText.reserve(8192); }
+
+  template <typename... Parts>
+  void Add(const Parts&... parts) {
+    (FText.append(parts), ...);
+    FText.append("\r\n");
+  }
+
+  std::string Take() { return std::move(FText); }
+
+ private:
+  std::string FText;
+};
+
+void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendColor) {
+  Lines.Add("<html>");
+  Lines.Add("<head>");
+  Lines.Add("<title>Calendar created with Dayloom, ", ProductPageAddress, "</title>");
+  Lines.Add("<META NAME=\"Author\" CONTENT=\"Dayloom, ", ProductPageAddress, "\" />");
+  Lines.Add("<META NAME=\"Description\" CONTENT=\"Calendar created with Dayloom\" />");
+  Lines.Add("<style>");
+  Lines.Add("  td{", CellFont);
+  Lines.Add("  #box: {vertical-align: top; text-align: left;}");
+  Lines.Add("  #box_head: {vertical-align: top; text-align: center;}");
+  if (ColorWeekends) Lines.Add("  td.weekend{background: #", WeekendColor, "; ", CellFont);
+  Lines.Add("</style>");
+  Lines.Add("</head>");
+  Lines.Add("<body>");
+}
+
+void AddTitleRow(LineBuffer& Lines, const std::string& MonthName, int Year) {
+  Lines.Add("<table cols=\"7\" cellpadding=\"2\" cellspacing=\"0\" border=\"1\" style=\"width: 100%; text-align: left;\">");
+  Lines.Add("<tbody><tr align=\"center\"><td style=\"vertical-align: top;\" rowspan=\"1\" colspan=\"7\">");
+  Lines.Add("<strong><big><big><big>", MonthName, " ", std::to_string(Year), "</big></big></big></strong></td></tr>");
+}
+
+// Each header cell's tag spans two or three lines; the weekend class has a
+// line of its own.
+void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayNames) {
+  Lines.Add("<tr>");
+  for (int column = 0; column < 7; ++column) {
+    Lines.Add("<td id=\"box_head\"");
+    if (IsWeekendColumn(WeekStart, column)) Lines.Add(" class=\"weekend\"");
+    Lines.Add(">", DayNames[DayNameIndex(WeekStart, column)], "</strong><br></td>");
+  }
+  Lines.Add("</tr>");
+}
+
+void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request) {
+  for (int row = 0; row < 6; ++row) {
+    Lines.Add("<tr>");
+    for (int column = 0; column < 7; ++column) {
+      const std::string_view opening = IsWeekendColumn(Request.WeekStart, column)
+                                           ? "<td width=\"14%\" id=\"box\" class=\"weekend\"><strong>"
+                                           : "<td width=\"14%\" id=\"box\"><strong>";
+      Lines.Add(opening, GetDate(Request, row * 7 + column + 1), "</strong><br><br><br><br><br><br></td>");
+    }
+    Lines.Add("</tr>");
+  }
+}
+
+void AddClosing(LineBuffer& Lines) {
+  Lines.Add("</tbody>");
+  Lines.Add("</table><br>");
+  Lines.Add("</body>");
+  Lines.Add("</html>");
+}
+
+}  // namespace
+
+std::string BuildHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
+                              const MonthNameTable& MonthNames, const std::string& WeekendColor) {
+  // The grid refuses a month outside the year before the title indexes
+  // the month names with it.
+  GetDate(Request, 1);
+
+  LineBuffer lines;
+  AddHead(lines, Request.ColorWeekends, WeekendColor);
+  AddTitleRow(lines, MonthNames[static_cast<std::size_t>(Request.Month)], Request.Year);
+  AddWeekdayRow(lines, Request.WeekStart, DayNames);
+  AddDayRows(lines, Request);
+  AddClosing(lines);
+  return lines.Take();
+}
+
+std::string WriteHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
+                              const MonthNameTable& MonthNames, const std::string& WeekendColor,
+                              const std::string& Folder) {
+  const std::string path = Folder + "calendar.html";
+  SaveFileAtomically(path, BuildHtmlCalendar(Request, DayNames, MonthNames, WeekendColor));
+  return path;
+}

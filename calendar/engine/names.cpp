@@ -1,0 +1,50 @@
+#include "calendar/engine/names.h"
+
+#include <cstddef>
+
+namespace {
+
+RegionalNames& RegionalSource() {
+  static RegionalNames names{EnglishDayNames(), EnglishMonthNames()};
+  return names;
+}
+
+// Table with each missing regional entry replaced by the English one.
+template <std::size_t N>
+std::array<std::string, N> RegionalOrEnglish(const std::array<std::string, N>& Regional,
+                                             const std::array<std::string, N>& English) {
+  std::array<std::string, N> names;
+  for (std::size_t i = 0; i < N; ++i) names[i] = Regional[i].empty() ? English[i] : Regional[i];
+  return names;
+}
+
+}  // namespace
+
+const DayNameTable& EnglishDayNames() {
+  static const DayNameTable names{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  return names;
+}
+
+const MonthNameTable& EnglishMonthNames() {
+  static const MonthNameTable names{"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+  return names;
+}
+
+const RegionalNames& GetRegionalNames() { return RegionalSource(); }
+
+void SetRegionalNames(const RegionalNames& Names) { RegionalSource() = Names; }
+
+DayNameTable FillDayNames(bool Localized, const RegionalNames& Source) {
+  if (!Localized) return EnglishDayNames();
+  return RegionalOrEnglish(Source.LongDayNames, EnglishDayNames());
+}
+
+MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source) {
+  if (!Localized) return EnglishMonthNames();
+  MonthNameTable names = RegionalOrEnglish(Source.LongMonthNames, EnglishMonthNames());
+  for (std::string& name : names) {
+    if (name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 32);
+  }
+  return names;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The names of the days and months a calendar prints: the built-in
+// English ones, or the long names of the user's regional settings.
+
+#include <array>
+#include <string>
+
+using DayNameTable = std::array<std::string, 7>;     // 0 = Sunday
+using MonthNameTable = std::array<std::string, 12>;  // 0 = January
+
+const DayNameTable& EnglishDayNames();
+const MonthNameTable& EnglishMonthNames();
+
+// The regional long names as the platform gave them, 8-bit text in the
+// ANSI code page of the user's language; "" where the platform gave none.
+struct RegionalNames {
+  DayNameTable LongDayNames;      // 0 = Sunday
+  MonthNameTable LongMonthNames;  // 0 = January
+};
+
+// The regional names read at start-up; the English names until set.
+const RegionalNames& GetRegionalNames();
+void SetRegionalNames(const RegionalNames& Names);
+
+// The day names of the next calendar: the regional ones, unchanged, when
+// Localized, otherwise the English ones. A regional name that is missing
+// gives way to the English one.
+DayNameTable FillDayNames(bool Localized, const RegionalNames& Source);
+
+// The month names of the next calendar, as FillDayNames, except that a
+// regional name starting with an ASCII letter a to z gets that letter in
+// upper case. No other first byte changes: accented letters of 8-bit code
+// pages and lead bytes of double-byte ones stay as they are.
+MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source);

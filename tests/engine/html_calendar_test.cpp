@@ -1,0 +1,186 @@
+#include "calendar/engine/html_calendar.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calendar/engine/RGB2HTML.h"
+#include "platform/errors.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::FileExists;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+std::string Golden(const std::string& Name) {
+  const std::string text = ReadFile(std::string(DAYLOOM_ENGINE_GOLDEN_DIR) + "/" + Name);
+  if (text.empty()) ADD_FAILURE() << "missing golden file " << Name;
+  return text;
+}
+
+// The lines of a document, each without its CR LF. A line end that is not
+// CR LF, or text after the last one, fails the test.
+std::vector<std::string> Lines(const std::string& Document) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < Document.size()) {
+    const std::size_t end = Document.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "text after the last CR LF";
+      break;
+    }
+    lines.push_back(Document.substr(start, end - start));
+    start = end + 2;
+  }
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare line break in: " << line;
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& Lines) {
+  std::string text;
+  for (const std::string& line : Lines) text += line + "\r\n";
+  return text;
+}
+
+CalendarRequest September2024(int WeekStart, bool ColorWeekends) {
+  CalendarRequest request;
+  request.Month = 8;
+  request.Year = 2024;
+  request.WeekStart = WeekStart;
+  request.ColorWeekends = ColorWeekends;
+  return request;
+}
+
+std::string EnglishCalendar(const CalendarRequest& Request) {
+  return BuildHtmlCalendar(Request, EnglishDayNames(), EnglishMonthNames(), DefaultWeekendColor);
+}
+
+TEST(HtmlCalendarTest, MondayStartWithColouredWeekendsMatchesTheGoldenFile) {
+  const std::string document = EnglishCalendar(September2024(0, true));
+  EXPECT_EQ(document, Golden("september_2024_monday_colored.html"));
+  EXPECT_EQ(Lines(document).size(), 92u);
+}
+
+TEST(HtmlCalendarTest, WithoutColourOnlyTheWeekendRuleGoes) {
+  std::vector<std::string> expected = Lines(Golden("september_2024_monday_colored.html"));
+  ASSERT_EQ(expected.size(), 92u);
+  ASSERT_EQ(expected[9].rfind("  td.weekend{", 0), 0u);
+  expected.erase(expected.begin() + 9);
+
+  const std::string document = EnglishCalendar(September2024(0, false));
+  EXPECT_EQ(Lines(document).size(), 91u);
+  EXPECT_EQ(document, Join(expected));
+}
+
+TEST(HtmlCalendarTest, SundayStartMatchesTheGoldenFile) {
+  EXPECT_EQ(EnglishCalendar(September2024(1, false)), Golden("september_2024_sunday_plain.html"));
+}
+
+TEST(HtmlCalendarTest, AnyOtherWeekStartIsLaidOutAsSunday) {
+  for (int weekStart : {2, -1, 99})
+    EXPECT_EQ(EnglishCalendar(September2024(weekStart, true)), EnglishCalendar(September2024(1, true)))
+        << "week start " << weekStart;
+}
+
+TEST(HtmlCalendarTest, PickedColourTitleAndNamesGoInAsTheyAre) {
+  DayNameTable days = EnglishDayNames();
+  MonthNameTable months = EnglishMonthNames();
+  days[1] = "Mon & <b>Tue";
+  days[0] = "\xe9t\xe9";
+  months[0] = "Jan <&amp;> \"1\"";
+  CalendarRequest request;
+  request.Month = 0;
+  request.Year = 1900;
+  request.WeekStart = 0;
+  request.ColorWeekends = true;
+
+  const std::vector<std::string> lines = Lines(BuildHtmlCalendar(request, days, months, "FF0000"));
+  ASSERT_EQ(lines.size(), 92u);
+  EXPECT_EQ(lines[9],
+            "  td.weekend{background: #FF0000; font-family: Verdana, Tahoma, Arial, Helvetica, sans-serif; "
+            "font-size: 10pt; font-style: strong; color: #000000}");
+  EXPECT_EQ(lines[15], "<strong><big><big><big>Jan <&amp;> \"1\" 1900</big></big></big></strong></td></tr>");
+  EXPECT_EQ(lines[18], ">Mon & <b>Tue</strong><br></td>");
+  EXPECT_EQ(lines[32], ">\xe9t\xe9</strong><br></td>");
+  // January 1900 began on a Monday: day 1 in the first cell.
+  EXPECT_EQ(lines[35], "<td width=\"14%\" id=\"box\"><strong>1</strong><br><br><br><br><br><br></td>");
+}
+
+TEST(HtmlCalendarTest, AMonthOutsideTheYearIsAConvertError) {
+  CalendarRequest request = September2024(0, true);
+  for (int month : {-1, 12}) {
+    request.Month = month;
+    EXPECT_THROW(EnglishCalendar(request), EConvertError) << "month " << month;
+  }
+}
+
+class HtmlCalendarFileTest : public testing::Test {
+ protected:
+  std::string Write(const CalendarRequest& Request, const MonthNameTable& Months, const std::string& Folder) {
+    return WriteHtmlCalendar(Request, EnglishDayNames(), Months, DefaultWeekendColor, Folder);
+  }
+
+  TempFolder FFolder;
+  std::string FDocumentFolder = FFolder.Path() + "/";
+};
+
+TEST_F(HtmlCalendarFileTest, SavesTheDocumentAsCalendarHtml) {
+  const std::string path = Write(September2024(0, true), EnglishMonthNames(), FDocumentFolder);
+  EXPECT_EQ(path, FDocumentFolder + "calendar.html");
+  EXPECT_EQ(ReadFile(path), Golden("september_2024_monday_colored.html"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
+}
+
+TEST_F(HtmlCalendarFileTest, ASecondSaveLeavesNoTraceOfTheFirst) {
+  MonthNameTable longNames = EnglishMonthNames();
+  longNames[8] = std::string(5000, 'S');
+  Write(September2024(0, true), longNames, FDocumentFolder);
+
+  const std::string path = Write(September2024(1, false), EnglishMonthNames(), FDocumentFolder);
+  EXPECT_EQ(ReadFile(path), Golden("september_2024_sunday_plain.html"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
+}
+
+TEST_F(HtmlCalendarFileTest, AFileWhereTheFolderShouldBeIsCannotCreateFile) {
+  const std::string notAFolder = FFolder.File("plain");
+  WriteFile(notAFolder, "earlier");
+  try {
+    Write(September2024(0, true), EnglishMonthNames(), notAFolder + "/");
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + notAFolder + "/calendar.html");
+  }
+  EXPECT_EQ(ReadFile(notAFolder), "earlier");
+}
+
+TEST_F(HtmlCalendarFileTest, AReadOnlyFolderKeepsTheEarlierCalendar) {
+  const std::string earlier = FFolder.File("calendar.html");
+  WriteFile(earlier, "earlier calendar");
+  chmod(FFolder.Path().c_str(), 0555);
+  if (access(FFolder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
+
+  try {
+    Write(September2024(0, true), EnglishMonthNames(), FDocumentFolder);
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + earlier);
+  }
+  EXPECT_EQ(ReadFile(earlier), "earlier calendar");
+}
+
+TEST_F(HtmlCalendarFileTest, ABadMonthWritesNothing) {
+  CalendarRequest request = September2024(0, true);
+  request.Month = 12;
+  EXPECT_THROW(Write(request, EnglishMonthNames(), FDocumentFolder), EConvertError);
+  EXPECT_FALSE(FileExists(FFolder.File("calendar.html")));
+}
+
+}  // namespace
