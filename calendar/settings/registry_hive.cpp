@@ -1,0 +1,144 @@
+#include "calendar/settings/registry_hive.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  // No HOME, as under some service managers: the account's own entry.
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr)
+    return found->pw_dir;
+  return {};
+}
+
+std::string FolderOf(const std::string& Path) { return Path.substr(0, Path.rfind('/')); }
+
+// Writes all of Bytes; false on the first failed write.
+bool WriteAll(int Fd, std::string_view Bytes) {
+  while (!Bytes.empty()) {
+    const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    Bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Up to Limit bytes of the open file Fd; false when reading fails.
+bool ReadUpTo(int Fd, std::size_t Limit, std::string& Bytes) {
+  char chunk[65536];
+  while (Bytes.size() < Limit) {
+    const ssize_t got = read(Fd, chunk, std::min(sizeof chunk, Limit - Bytes.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    Bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return true;
+}
+
+// Makes the rename itself last across a crash.
+void SyncFolder(const std::string& Folder) {
+  const int fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+std::string RegistryFilePath() {
+  std::string config;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') {
+    config = xdg;
+  } else {
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    config = home + "/.config";
+  }
+  while (config.size() > 1 && config.back() == '/') config.pop_back();
+  return config + "/Norvane/registry.reg";
+}
+
+TRegistryHive::TRegistryHive() : FPath(RegistryFilePath()) {
+  if (FPath.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(FolderOf(FPath), ignored);
+  // A lock that cannot be had still lets the file be read, never written.
+  FLockFd = open((FPath + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (FLockFd >= 0) {
+    int locked;
+    do {
+      locked = flock(FLockFd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      close(FLockFd);
+      FLockFd = -1;
+    }
+  }
+  Load();
+}
+
+TRegistryHive::~TRegistryHive() {
+  if (FLockFd >= 0) close(FLockFd);
+}
+
+void TRegistryHive::Load() {
+  const int fd = open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // No file yet: the first call of a first run makes it.
+    FRewritable = errno == ENOENT && FLockFd >= 0;
+    return;
+  }
+  struct stat st{};
+  std::string bytes;
+  // One byte past the limit tells a file that is too large.
+  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadUpTo(fd, RegistryReadLimit + 1, bytes);
+  close(fd);
+  if (!read) return;
+  FMode = st.st_mode & 07777;
+  const bool whole = bytes.size() <= RegistryReadLimit;
+  if (!whole) {
+    // Only whole lines count; the rest of the file is not understood.
+    bytes.resize(RegistryReadLimit);
+    const std::size_t lastLineEnd = bytes.rfind('\n');
+    bytes.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+  }
+  FFile = TRegistryFile::Parse(bytes);
+  FRewritable = whole && FLockFd >= 0;
+}
+
+bool TRegistryHive::Save() {
+  if (!FRewritable) return false;
+  std::string temporary = FPath + ".tmp-XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, FFile.Serialize()) && fchmod(fd, FMode) == 0 && fsync(fd) == 0;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || rename(temporary.c_str(), FPath.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(FPath));
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The current user's registry file on disk,
+// ${XDG_CONFIG_HOME:-$HOME/.config}/Norvane/registry.reg, held under an
+// exclusive lock while one settings call reads or changes it.
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+#include "calendar/settings/registry_file.h"
+
+// Reading stops here; a larger file is read only as far as its last whole
+// line within the limit and is never rewritten.
+inline constexpr std::size_t RegistryReadLimit = std::size_t{1} << 20;
+
+// The path of the registry file; empty when there is no home folder.
+// XDG_CONFIG_HOME counts only when it is an absolute path.
+std::string RegistryFilePath();
+
+// Opens the registry file for one call: creates its folder when missing,
+// takes an exclusive flock on "registry.reg.lock" beside it, and reads the
+// file. The lock is held until the object goes. Never fails: a file that
+// cannot be read reads as empty, and one that cannot be locked, read whole
+// or was never found a folder for cannot be saved.
+class TRegistryHive {
+ public:
+  TRegistryHive();
+  ~TRegistryHive();
+  TRegistryHive(const TRegistryHive&) = delete;
+  TRegistryHive& operator=(const TRegistryHive&) = delete;
+
+  TRegistryFile& File() { return FFile; }
+
+  // Replaces the file with File(): writes "registry.reg.tmp-<random>" beside
+  // it, flushes it to the disk and renames it over the old file. False, with
+  // the old file left as it was, when the file may not be replaced (see
+  // above) or any step fails.
+  bool Save();
+
+ private:
+  void Load();
+
+  std::string FPath;
+  int FLockFd = -1;
+  bool FRewritable = false;
+  mode_t FMode = 0600;  // the old file's permissions, kept on rewrite
+  TRegistryFile FFile;
+};
