@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calendar/settings/reg.h"
+#include "calendar/settings/registry_file.h"
+#include "platform/errors.h"
+#include "tests/settings/settings_file.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing_support::ReadFile;
+using testing_support::TempHome;
+using testing_support::WriteFile;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+// The message of the error that WriteRegInteger raises; empty when none.
+std::string WriteError(const std::string& Name, int Value) {
+  try {
+    WriteRegInteger(SettingsKey, Name, Value);
+  } catch (const ERegistryException& e) {
+    return e.what();
+  }
+  return {};
+}
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = Text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(Text.substr(start, end - start));
+  return lines;
+}
+
+TEST(RegFaultsTest, ADamagedFileGivesWhatCanBeReadAndAWriteKeepsEveryUnknownLine) {
+  TempHome home;
+  const std::vector<std::string> unknown = {
+      "\x89PNG\x1a\0\0\0\rIHDR\xff\xfe"s,
+      "; a comment",
+      "\"WeekStart\"=\"truncated",
+      "[HKEY_LOCAL_MACHINE\\Software\\Norvane\\Dayloom]",
+      "\"WeekStart\"=\"0\"",
+  };
+  // No header; LF line ends; the values that can be read sit among the rest.
+  std::string text = unknown[0] + "\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\n" + unknown[1] + "\n" +
+                     unknown[2] + "\n\"Localized\"=\"1\"\n" + unknown[3] + "\n" + unknown[4] + "\n";
+  PutSettingsFile(home, text);
+
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 1);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
+
+  WriteRegInteger(SettingsKey, "WeekStart", 0);
+  const std::vector<std::string> lines = LinesOf(ReadFile(SettingsFile(home)));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Windows Registry Editor Version 5.00");
+  std::size_t at = 0;
+  for (const std::string& line : unknown) {
+    const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(), line);
+    EXPECT_NE(found, lines.end()) << "lost or moved: " << line;
+    if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin());
+  }
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 0);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
+}
+
+TEST(RegFaultsTest, AHugeFileIsReadUpToTheLimitAndNeverRewritten) {
+  TempHome home;
+  std::string text = FileWithValues({"\"Localized\"=\"1\""});
+  while (text.size() < 2 * MiB) text += "; filler filler filler filler filler filler filler filler\r\n";
+  text += "\"WeekStart\"=\"0\"\r\n";
+  PutSettingsFile(home, text);
+
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 1);  // beyond the limit
+  EXPECT_EQ(WriteError("Localized", 0), "Failed to set data for 'Localized'");
+  EXPECT_EQ(ReadFile(SettingsFile(home)), text);
+}
+
+TEST(RegFaultsTest, ALineCutByTheLimitIsNotRead) {
+  TempHome home;
+  // The limit falls inside this line, right where its first part would
+  // read as a value of its own, "1".
+  const std::string head = "\"WeekStart\"=hex(1):31";
+  const std::string line = head + ",32,33,00\r\n";
+  std::string text = FileWithValues({});
+  text += std::string(MiB - text.size() - head.size() - 2, ';') + "\r\n";
+  ASSERT_EQ(text.size() + head.size(), MiB);
+  text += line + "; more\r\n";
+  PutSettingsFile(home, text);
+
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 77), 77);
+  EXPECT_EQ(ReadFile(SettingsFile(home)), text);
+}
+
+TEST(RegFaultsTest, AFileThatCannotBeReadGivesDefaultsAndIsNotReplaced) {
+  TempHome home;
+  // A folder where the file should be: opening it for reading succeeds,
+  // reading it does not.
+  std::filesystem::create_directories(SettingsFile(home));
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 1);
+  EXPECT_EQ(WriteError("WeekStart", 0), "Failed to set data for 'WeekStart'");
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsFile(home)));
+}
+
+TEST(RegFaultsTest, AKeyThatCanBeNeitherOpenedNorCreatedReadsAsTheDefault) {
+  TempHome home;
+  // A plain file stands where the settings folder should be, so nothing
+  // can be made inside it, even by root.
+  std::filesystem::create_directories(home.ConfigHome());
+  WriteFile(SettingsFolder(home), "not a folder");
+
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 1);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 0);
+  EXPECT_EQ(WriteError("WeekStart", 0), "Failed to set data for 'WeekStart'");
+  EXPECT_EQ(ReadFile(SettingsFolder(home)), "not a folder");
+}
+
+TEST(RegFaultsTest, AReadOnlyFolderKeepsTheOldValueAndNamesTheValueInTheError) {
+  TempHome home;
+  WriteRegInteger(SettingsKey, "WeekStart", 0);
+  const std::string before = ReadFile(SettingsFile(home));
+
+  // Root ignores permissions, so the calls run in a child that has given
+  // up root; the folders above are opened for it to pass through.
+  if (geteuid() == 0) {
+    for (auto folder = std::filesystem::path(home.Folder().Path()).parent_path(); folder != folder.root_path();
+         folder = folder.parent_path()) {
+      struct stat st{};
+      if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+        GTEST_SKIP() << folder << " cannot be passed by an account without rights";
+    }
+  }
+  for (const std::string& folder : {home.Folder().Path(), home.ConfigHome()}) chmod(folder.c_str(), 0755);
+  chmod(SettingsFolder(home).c_str(), 0555);
+  chmod(SettingsFile(home).c_str(), 0644);
+  chmod((SettingsFile(home) + ".lock").c_str(), 0644);
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    int failures = 0;
+    if (ReadRegInteger(SettingsKey, "WeekStart", 1) != 0) failures |= 1;
+    if (WriteError("WeekStart", 1) != "Failed to set data for 'WeekStart'") failures |= 2;
+    if (ReadRegInteger(SettingsKey, "WeekStart", 1) != 0) failures |= 4;
+    _exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  // 1: the old value was not read; 2: the write did not fail as it should;
+  // 4: the old value did not stay.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(SettingsFile(home)), before);
+  EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+TEST(RegFaultsTest, AFullDiskKeepsTheOldValueAndLeavesNoTemporaryFile) {
+  TempHome home;
+  WriteRegInteger(SettingsKey, "WeekStart", 0);
+  const std::string before = ReadFile(SettingsFile(home));
+
+  // A file size limit stands in for a full disk once SIGXFSZ is ignored.
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const std::string message = WriteError("WeekStart", 1);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(message, "Failed to set data for 'WeekStart'");
+  EXPECT_EQ(ReadFile(SettingsFile(home)), before);
+  EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+TEST(RegFaultsTest, TwoProcessesWritingAtOnceLoseNoValue) {
+  TempHome home;
+  constexpr int Writes = 200;
+  std::vector<pid_t> children;
+  for (const char* name : {"WeekStart", "Localized"}) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      const int base = name[0] == 'W' ? 1000 : 2000;
+      // Only this process writes this name, so reading it back right
+      // away must give what was written, whatever the other one did.
+      int lost = 0;
+      for (int i = 1; i <= Writes; ++i) {
+        if (!WriteError(name, base + i).empty()) _exit(255);
+        if (ReadRegInteger(SettingsKey, name, 0) != base + i) ++lost;
+      }
+      _exit(std::min(lost, 254));
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "values lost (255: a write failed)";
+  }
+
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 1000 + Writes);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 2000 + Writes);
+  const std::string text = ReadFile(SettingsFile(home));
+  // Whichever process came first put its value first.
+  EXPECT_TRUE(text == FileWithValues({"\"WeekStart\"=\"1200\"", "\"Localized\"=\"2200\""}) ||
+              text == FileWithValues({"\"Localized\"=\"2200\"", "\"WeekStart\"=\"1200\""}))
+      << text;
+  EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+}  // namespace
