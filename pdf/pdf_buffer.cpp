@@ -1,0 +1,30 @@
+#include "pdf/pdf_buffer.h"
+
+#include <algorithm>
+
+void TPDFBuffer::Reserve(std::size_t Capacity) {
+  if (Capacity > FCapacity) Grow(Capacity - FSize);
+}
+
+void TPDFBuffer::Grow(std::size_t Needed) {
+  const std::size_t capacity = std::max({FSize + Needed, FCapacity * 2, std::size_t{256}});
+  std::unique_ptr<char[]> bytes(new char[capacity]);
+  if (FSize > 0) std::memcpy(bytes.get(), FBytes.get(), FSize);
+  FBytes = std::move(bytes);
+  FCapacity = capacity;
+}
+
+void AppendPiece(TPDFBuffer& Buffer, TEscaped Text) {
+  std::string_view rest = Text.Text;
+  for (;;) {
+    const std::size_t special = rest.find_first_of("\\()");
+    if (special == std::string_view::npos) {
+      Buffer.Append(rest);
+      return;
+    }
+    Buffer.Append(rest.substr(0, special));
+    const char escaped[2] = {'\\', rest[special]};
+    Buffer.Append({escaped, 2});
+    rest.remove_prefix(special + 1);
+  }
+}

@@ -1,0 +1,154 @@
+#pragma once
+// TPrintPDF, the program's own PDF writer: one page of PDF 1.4 with the
+// fourteen standard fonts, stroked lines, text and uncompressed RGB
+// pictures. Set the properties, call BeginDoc, draw, call EndDoc, which
+// assembles the document and saves it to FileName.
+//
+// Drawing calls take whole points with the origin at the top-left corner
+// of the page and y growing downwards.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pdf/pdf_buffer.h"
+#include "platform/bitmap.h"
+#include "platform/component.h"
+
+// The font of the text calls: Face 0 to 13 picks one of the standard
+// fonts (see TPrintPDF's font table), Size is in points. The writer
+// creates it with Face 4 (Courier) and Size 12.
+class TPDFFont {
+ public:
+  std::uint8_t Face;
+  std::int32_t Size;
+};
+
+class TPrintPDF : public TComponent {
+ public:
+  explicit TPrintPDF(TComponent* AOwner);
+  // Also removes the temporary image files of a document left unfinished.
+  ~TPrintPDF() override;
+
+  // Starts a new document, forgetting everything drawn before. The
+  // document information (TITLE, Author, ...) and the date are taken now.
+  void BeginDoc();
+  // Finishes the document and saves it to FileName, replacing an earlier
+  // file in one step. The temporary image files are removed whether or
+  // not that succeeds. Raises EInvalidOperation when no document was begun
+  // (or it was already ended), EFOpenError when a temporary image file
+  // cannot be read, EFCreateError(FileName) or EWriteError when the save
+  // fails; the earlier file is then kept whole.
+  void EndDoc();
+
+  void DrawLine(int X1, int Y1, int X2, int Y2);
+  // The four sides, each stroked as a line of its own.
+  void DrawRectangle(int X1, int Y1, int X2, int Y2);
+  // Text in the current Font, its baseline starting at (X, Y).
+  void TextOut(int X, int Y, const std::string& Text);
+  // Places the picture with its top-left corner at (X, Y), sized by the
+  // screen's pixels per inch. A picture that is not 24-bit is converted to
+  // 24 bits in place. Raises EFCreateError("~tmpim<k>") when its temporary
+  // file cannot be created.
+  void Draw(int X, int Y, TBitmap& Image);
+
+  int PageWidth() const { return FPageWidth; }
+  void SetPageWidth(int Value) { FPageWidth = Value; }
+  int PageHeight() const { return FPageHeight; }
+  void SetPageHeight(int Value) { FPageHeight = Value; }
+  const std::string& FileName() const { return FFileName; }
+  void SetFileName(const std::string& Value) { FFileName = Value; }
+  const std::string& TITLE() const { return FTITLE; }
+  void SetTITLE(const std::string& Value) { FTITLE = Value; }
+  int PageNumber() const { return FPageNumber; }
+  TPDFFont& Font() { return *FFont; }
+  int LineWidth() const { return FLineWidth; }
+  void SetLineWidth(int Value) { FLineWidth = Value; }
+  const std::string& Author() const { return FAuthor; }
+  void SetAuthor(const std::string& Value) { FAuthor = Value; }
+  const std::string& Creator() const { return FCreator; }
+  void SetCreator(const std::string& Value) { FCreator = Value; }
+  const std::string& Keywords() const { return FKeywords; }
+  void SetKeywords(const std::string& Value) { FKeywords = Value; }
+  const std::string& Subject() const { return FSubject; }
+  void SetSubject(const std::string& Value) { FSubject = Value; }
+  const std::string& Producer() const { return FProducer; }
+  void SetProducer(const std::string& Value) { FProducer = Value; }
+  // Kept for callers that set it; streams are never compressed.
+  bool Compress() const { return FCompress; }
+  void SetCompress(bool Value) { FCompress = Value; }
+
+ protected:
+  // Appends the pieces (texts, whole numbers, TEscaped texts) and CR LF.
+  template <typename... TPieces>
+  static void WriteLine(TPDFBuffer& Buffer, const TPieces&... Pieces) {
+    (AppendPiece(Buffer, Pieces), ...);
+    Buffer.Append("\r\n");
+  }
+  // Adds Size to FOffset and records the new offset.
+  void AddOffset(int Size);
+  // Offset's digits, "0"-filled on the left to ten characters.
+  static std::string PadOffset(int Offset);
+
+  void WriteHeader();
+  void WriteInfo();
+  void BeginContent();
+  void EndContent();
+  void WriteOutlines();
+  void WriteFonts();
+  void WriteFont(const char* BaseFont);
+  void WritePages();
+  void WriteResources();
+  void WriteImageObject(int Number);
+  void WritePage();
+  void WriteCatalog();
+  void WriteXref();
+  void DrawImage(int X, int Y, TBitmap& Image);
+  void WriteImageTempFile(TBitmap& Image);
+
+ private:
+  // Every object but the content stream and the pictures is assembled in
+  // FObject between these two and then appended to FOutput.
+  void StartObject();
+  void FinishObject();
+  static std::string ImageTempFile(int Number);
+  void DeleteImageTempFiles();
+
+  TPDFBuffer FOutput;
+  int FPageWidth = 612;
+  int FPageHeight = 792;
+  std::string FFileName;
+  std::string FTITLE;
+  int FPageNumber = 0;
+  std::unique_ptr<TPDFFont> FFont;
+  int FLineWidth = 1;
+  std::string FAuthor = "Pagewright";
+  std::string FCreator = "Pagewright";
+  std::string FKeywords;
+  std::string FSubject;
+  std::string FProducer = "Pagewright";
+  bool FCompress = false;
+  int FPagesObject = 0;
+  int FResourcesObject = 0;
+  int FOutlinesObject = 0;
+  int FCatalogObject = 0;
+  int FFontCount = 0;
+  int FImageCount = 0;
+  int FObjectCount = 0;
+  int FOffset = 0;
+  std::vector<int> FOffsets;
+  std::vector<int> FFontObjects;
+  TPDFBuffer FPixels;
+  TPDFBuffer FObject;
+  TPDFBuffer FImageObject;
+  TPDFBuffer FContent;
+  int FStreamStart = 0;
+
+  // Between BeginDoc and EndDoc.
+  bool FDocumentOpen = false;
+  // Numbers of the temporary image files this writer made and has not
+  // yet removed, and their total size.
+  std::vector<int> FImageTempFiles;
+  std::size_t FImageBytes = 0;
+};

@@ -1,0 +1,186 @@
+// Failures: the document or a picture's file cannot be written or read
+// back. The earlier document stays whole and no temporary file is left.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "tests/pdf/pdf_test_support.h"
+
+namespace {
+
+using pdf_testing::EmptyDocumentGolden;
+using pdf_testing::MakePicture;
+using pdf_testing::WriterTest;
+using testing_support::FileExists;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+using FailureTest = WriterTest;
+
+std::array<std::uint8_t, 3> Grey(int, int) { return {192, 192, 192}; }
+
+std::vector<std::string> Entries(const std::string& Folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The message of the error Call raises, or "" when it raises none.
+template <typename TError>
+std::string MessageOf(const std::function<void()>& Call) {
+  try {
+    Call();
+  } catch (const TError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Writes past Limit bytes fail as on a full disk: with SIGXFSZ ignored
+// the write returns EFBIG instead of the process being killed.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t Limit) : FHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &FPrevious);
+    rlimit limited = FPrevious;
+    limited.rlim_cur = Limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FPrevious);
+    std::signal(SIGXFSZ, FHandler);
+  }
+
+ private:
+  void (*FHandler)(int);
+  rlimit FPrevious{};
+};
+
+TEST_F(FailureTest, AFileNameThatCannotBeCreatedLeavesNothingBehind) {
+  struct Case {
+    const char* Name;
+    std::string Path;
+  };
+  const Case cases[] = {
+      {"missing folder", Folder().File("missing/out.pdf")},
+      {"a folder in the file's place", Folder().File("taken")},
+  };
+  std::filesystem::create_directory(Folder().File("taken"));
+  TBitmap tile = MakePicture(3, 3, Grey);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto writer = NewWriter();
+    writer->SetFileName(c.Path);
+    writer->BeginDoc();
+    writer->Draw(0, 0, tile);
+
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->EndDoc(); }), "Cannot create file " + c.Path);
+    EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"taken"}) << "picture file or document left";
+  }
+}
+
+TEST_F(FailureTest, APictureFileRemovedBeforeEndDocCannotBeOpened) {
+  WriteFile(Output(), "earlier");
+  TBitmap tile = MakePicture(3, 3, Grey);
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  writer->Draw(0, 0, tile);
+  writer->Draw(0, 0, tile);
+  ASSERT_EQ(unlink("~tmpim2"), 0);
+
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim2");
+  EXPECT_EQ(ReadFile(Output()), "earlier");
+  EXPECT_FALSE(FileExists("~tmpim1"));
+}
+
+TEST_F(FailureTest, AFullDiskWhileSavingKeepsTheEarlierDocument) {
+  WriteFile(Output(), "earlier");
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  writer->TextOut(10, 10, "lost");
+  std::string message;
+  {
+    FileSizeLimit limit(2000);  // the document needs more than 3000 bytes
+    message = MessageOf<EWriteError>([&] { writer->EndDoc(); });
+  }
+  EXPECT_EQ(message, "Stream write error");
+  EXPECT_EQ(ReadFile(Output()), "earlier");
+  EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"out.pdf"});
+}
+
+TEST_F(FailureTest, AFullDiskWhilePlacingAPictureLeavesNoFile) {
+  TBitmap tile = MakePicture(105, 137, Grey);
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  std::string message;
+  {
+    FileSizeLimit limit(10000);
+    message = MessageOf<EWriteError>([&] { writer->Draw(0, 0, tile); });
+  }
+  EXPECT_EQ(message, "Stream write error");
+  EXPECT_FALSE(FileExists("~tmpim1"));
+}
+
+TEST_F(FailureTest, ALinkInThePlaceOfAPictureFileIsNeverFollowed) {
+  TempFolder elsewhere;
+  const std::string precious = elsewhere.File("precious");
+  WriteFile(precious, "keep me");
+  std::filesystem::create_symlink(precious, "~tmpim1");
+  TBitmap tile = MakePicture(3, 3, Grey);
+  {
+    auto writer = NewWriter();
+    writer->BeginDoc();
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->Draw(0, 0, tile); }), "Cannot create file ~tmpim1");
+    // Reading it back refuses the link too, so its target never reaches the document.
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
+  }
+  EXPECT_EQ(ReadFile(precious), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink("~tmpim1")) << "a link the writer did not make is not its to remove";
+  EXPECT_FALSE(FileExists(Output()));
+}
+
+TEST_F(FailureTest, ALinkPutInPlaceAfterDrawIsNotReadBack) {
+  TempFolder elsewhere;
+  const std::string secret = elsewhere.File("secret");
+  WriteFile(secret, "not for the document");
+  TBitmap tile = MakePicture(3, 3, Grey);
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  writer->Draw(0, 0, tile);
+  ASSERT_EQ(unlink("~tmpim1"), 0);
+  std::filesystem::create_symlink(secret, "~tmpim1");
+
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
+  EXPECT_EQ(ReadFile(secret), "not for the document");
+  EXPECT_FALSE(FileExists(Output()));
+}
+
+// A current directory that cannot take files (here: one that was
+// removed, since the tests may run with rights that pass any mode bits).
+TEST_F(FailureTest, APictureFileThatCannotBeCreatedStopsTheDocument) {
+  const std::string gone = Folder().File("gone");
+  std::filesystem::create_directory(gone);
+  TBitmap tile = MakePicture(3, 3, Grey);
+  auto writer = NewWriter();
+  {
+    testing_support::ScopedCurrentDir inside(gone);
+    std::filesystem::remove(gone);
+    writer->BeginDoc();
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->Draw(0, 0, tile); }), "Cannot create file ~tmpim1");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
+  }
+  EXPECT_FALSE(FileExists(Output()));
+  // The writer is usable for a new document afterwards.
+  writer->BeginDoc();
+  writer->EndDoc();
+  EXPECT_EQ(ReadFile(Output()), EmptyDocumentGolden());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "tests/pdf/pdf_test_support.h"
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/screen.h"
+
+namespace pdf_testing {
+
+using testing_support::ReadFile;
+
+std::string EmptyDocumentGolden() { return ReadFile(DAYLOOM_PDF_GOLDEN_DIR "/empty_document.pdf"); }
+
+std::vector<std::string> Lines(std::string_view Text) {
+  std::vector<std::string> lines;
+  while (!Text.empty()) {
+    const std::size_t end = Text.find("\r\n");
+    lines.emplace_back(Text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    Text.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+std::string ContentStream(const std::string& Pdf) {
+  const std::string object = ObjectText(Pdf, 2);
+  const std::size_t start = object.find("stream\r\n");
+  const std::size_t end = object.rfind("endstream\r\n");
+  if (start == std::string::npos || end == std::string::npos) return "<no content stream>";
+  return object.substr(start + 8, end - start - 8);
+}
+
+std::string ObjectText(const std::string& Pdf, int Number) {
+  const std::string opening = std::to_string(Number) + " 0 obj\r\n";
+  std::size_t start = Pdf.find("\r\n" + opening);
+  if (start == std::string::npos) return "<no object " + std::to_string(Number) + ">";
+  start += 2;
+  // Pictures hold any bytes, so look for the end after their stream.
+  const std::size_t streamEnd = Pdf.find("\r\nendstream\r\n", start);
+  std::size_t end = Pdf.find("\r\nendobj\r\n", start);
+  if (streamEnd != std::string::npos && streamEnd < end) end = Pdf.find("\r\nendobj\r\n", streamEnd);
+  return Pdf.substr(start, end + 10 - start);
+}
+
+bool OffsetsAreRight(const std::string& Pdf, std::string* Why) {
+  const std::size_t startxref = Pdf.rfind("startxref\r\n");
+  if (startxref == std::string::npos) return *Why = "no startxref", false;
+  const long table = std::strtol(Pdf.c_str() + startxref + 11, nullptr, 10);
+  if (Pdf.compare(static_cast<std::size_t>(table), 6, "xref\r\n") != 0)
+    return *Why = "startxref does not point at the table", false;
+  const std::vector<std::string> lines = Lines(std::string_view(Pdf).substr(static_cast<std::size_t>(table)));
+  const int size = std::atoi(lines.at(1).c_str() + 2);
+  for (int k = 1; k < size; ++k) {
+    const std::string& entry = lines.at(2 + static_cast<std::size_t>(k));
+    const long offset = std::strtol(entry.c_str(), nullptr, 10);
+    const std::string opening = std::to_string(k) + " 0 obj\r\n";
+    if (entry.size() != 18 || Pdf.compare(static_cast<std::size_t>(offset), opening.size(), opening) != 0)
+      return *Why = "entry " + std::to_string(k) + " is \"" + entry + "\"", false;
+  }
+  return true;
+}
+
+TBitmap MakePicture(int Width, int Height,
+                    const std::function<std::array<std::uint8_t, 3>(int X, int Y)>& Rgb,
+                    TPixelFormat Format) {
+  TBitmap picture(Width, Height, Format);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      const auto [red, green, blue] = Rgb(x, y);
+      std::uint8_t* pixel = picture.ScanLine(y) + x * picture.BytesPerPixel();
+      pixel[0] = blue;
+      pixel[1] = green;
+      pixel[2] = red;
+    }
+  }
+  return picture;
+}
+
+WriterTest::WriterTest() {
+  SetClock([] { return LocalDateTime{2024, 1, 1, 12, 0, 0}; });
+  SetScreenResolutionSource([] { return ScreenResolution{96, 96}; });
+}
+
+WriterTest::~WriterTest() {
+  SetClock({});
+  SetScreenResolutionSource({});
+}
+
+std::unique_ptr<TPrintPDF> WriterTest::NewWriter() {
+  auto writer = std::make_unique<TPrintPDF>(nullptr);
+  writer->SetFileName(Output());
+  return writer;
+}
+
+std::string WriterTest::MakeDocument(const std::function<void(TPrintPDF&)>& Draw,
+                                     const std::function<void(TPrintPDF&)>& Setup) {
+  auto writer = NewWriter();
+  if (Setup) Setup(*writer);
+  writer->BeginDoc();
+  if (Draw) Draw(*writer);
+  writer->EndDoc();
+  return ReadFile(Output());
+}
+
+std::vector<std::string> WriterTest::ContentLines(const std::function<void(TPrintPDF&)>& Draw) {
+  return Lines(ContentStream(MakeDocument(Draw)));
+}
+
+}  // namespace pdf_testing
