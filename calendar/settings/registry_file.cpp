@@ -189,7 +189,8 @@ bool TRegistryFile::CreateKey(std::string_view KeyPath) {
 }
 
 bool TRegistryFile::SetValue(std::string_view KeyPath, const TRegistryValue& Value) {
-  if (!FormatValueLine(Value) || !CreateKey(KeyPath)) return false;
+  auto text = FormatValueLine(Value);
+  if (!text || !CreateKey(KeyPath)) return false;
 
   std::optional<std::size_t> found;
   ForEachValueIn(KeyPath, [&](std::size_t i) {
@@ -215,6 +216,6 @@ bool TRegistryFile::SetValue(std::string_view KeyPath, const TRegistryValue& Val
   while (end < FLines.size() && FLines[end].Kind != TLineKind::Section) ++end;
   while (end > section + 1 && IsBlankLine(FLines[end - 1].Text)) --end;
   FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(end),
-                TLine{TLineKind::Value, *FormatValueLine(Value), std::nullopt, Value});
+                TLine{TLineKind::Value, std::move(*text), std::nullopt, Value});
   return true;
 }

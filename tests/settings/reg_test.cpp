@@ -67,6 +67,12 @@ TEST(RegTest, StoredTextsReadAsTheirNumberOrTheDefault) {
   }
 }
 
+TEST(RegTest, TheStoreDoesNotLimitValuesToTheChoicesOfTheWindow) {
+  TempHome home;
+  PutSettingsFile(home, FileWithValues({"\"Localized\"=\"2\""}));
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 2);
+}
+
 struct TTypedValueCase {
   std::string Line;             // as stored for WeekStart
   std::optional<int> Number;    // none: the default, 77

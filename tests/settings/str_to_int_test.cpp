@@ -17,8 +17,7 @@ TEST(TryStrToIntTest, ConvertsWholeNumbersAndRefusesEverythingElse) {
   }
 }
 
-TEST(TryStrToIntTest, StopsAtNothingButTheEndOfTheText) {
-  // A zero byte inside the text is left over like any other character.
+TEST(TryStrToIntTest, AZeroByteIsLeftOverLikeAnyOtherCharacter) {
   int value = 5;
   EXPECT_FALSE(TryStrToInt(std::string("1\0", 2), value));
   EXPECT_EQ(value, 5);
