@@ -1,0 +1,107 @@
+#include "calendar/engine/pdf_calendar.h"
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "calendar/engine/month_grid.h"
+#include "pdf/pdfwriter.h"
+
+namespace {
+
+// Landscape Letter, in points.
+constexpr int PageWidth = 792;
+constexpr int PageHeight = 612;
+
+// Nearest whole number, a half going to the even neighbour (the default
+// floating-point rounding mode).
+int Round(double Value) { return static_cast<int>(std::nearbyint(Value)); }
+
+// The page's measures, all following from its width and height.
+struct PageLayout {
+  int ColumnWidth = Round((PageWidth - 36) / 7.0);  // 108
+  int RowHeight = Round((PageHeight - 40) / 7.0);   // 82, as 81.71 rounds up
+  int TitleY = 50;
+  int WeekdayY = 92;
+  int GridLeft = 18;
+  int GridTop = 100;
+  int TextIndent = 24;    // from the page's left edge to column 0's texts
+  int NumberDrop = 20;    // from a cell's top to its number's baseline
+
+  int ColumnLeft(int Column) const { return GridLeft + ColumnWidth * Column; }
+  int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
+  int RowTop(int Row) const { return GridTop + RowHeight * Row; }
+};
+
+void SetUpWriter(TPrintPDF& Writer, const std::string& ProductPage, const std::string& FileName) {
+  Writer.SetTITLE("Calendar by Dayloom");
+  Writer.SetAuthor("Dayloom, [" + ProductPage + "]");
+  Writer.SetCreator("Dayloom");
+  Writer.SetProducer("Norvane");
+  Writer.SetCompress(true);
+  Writer.SetPageWidth(PageWidth);
+  Writer.SetPageHeight(PageHeight);
+  Writer.SetFileName(FileName);
+}
+
+void DrawTitle(TPrintPDF& Writer, const PageLayout& Layout, const std::string& Title, int TitleWidth) {
+  Writer.Font().Face = 1;  // Helvetica-Bold, for every text of the page
+  Writer.Font().Size = 36;
+  Writer.TextOut(Round(PageWidth / 2.0 - TitleWidth / 2.0 - 70), Layout.TitleY, Title);
+}
+
+void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, const DayNameTable& DayNames) {
+  for (int column = 0; column < 7; ++column)
+    Writer.TextOut(Layout.TextX(column), Layout.WeekdayY,
+                   DayNames[static_cast<std::size_t>(DayNameIndex(WeekStart, column))]);
+}
+
+// Column by column, top to bottom within a column: the tile, then the
+// cell's lines and number over it. Empty cells get their lines and an
+// empty text too.
+void DrawGrid(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request, TBitmap& Tile) {
+  // In the Monday-first layout the tiles sit one point below the cell's
+  // top edge, as the calendar has always drawn them.
+  const int tileDrop = IsMondayFirst(Request.WeekStart) ? 1 : 0;
+  for (int column = 0; column < 7; ++column) {
+    const int left = Layout.ColumnLeft(column);
+    const bool tiled = Request.ColorWeekends && IsWeekendColumn(Request.WeekStart, column);
+    for (int row = 0; row < 6; ++row) {
+      const int top = Layout.RowTop(row);
+      if (tiled) Writer.Draw(left, top + tileDrop, Tile);
+      Writer.DrawRectangle(left, top, left + Layout.ColumnWidth, top + Layout.RowHeight);
+      Writer.TextOut(Layout.TextX(column), top + Layout.NumberDrop, GetDate(Request, 7 * row + column + 1));
+    }
+  }
+}
+
+}  // namespace
+
+std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTable& MonthNames) {
+  // The grid refuses a month outside the year before it indexes the names.
+  GetDate(Request, 1);
+  return MonthNames[static_cast<std::size_t>(Request.Month)] + " " + std::to_string(Request.Year);
+}
+
+void WritePdfCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
+                      const MonthNameTable& MonthNames, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
+                      const std::string& ProductPage, const std::string& FileName, TComponent* Owner) {
+  const std::string title = PdfCalendarTitle(Request, MonthNames);
+  const PageLayout layout;
+
+  // Owned here so that a failing step frees it (and its temporary image
+  // files) at once rather than with its owner.
+  const auto writer = std::make_unique<TPrintPDF>(Owner);
+  SetUpWriter(*writer, ProductPage, FileName);
+  writer->BeginDoc();
+  writer->SetLineWidth(1);
+
+  // The frame is stroked twice.
+  for (int pass = 0; pass < 2; ++pass) writer->DrawRectangle(12, 12, PageWidth - 12, PageHeight - 12);
+
+  DrawTitle(*writer, layout, title, TitleWidth(title));
+  writer->Font().Size = 16;
+  DrawWeekdayRow(*writer, layout, Request.WeekStart, DayNames);
+  DrawGrid(*writer, layout, Request, Tile);
+  writer->EndDoc();
+}

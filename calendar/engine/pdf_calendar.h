@@ -1,0 +1,38 @@
+#pragma once
+// The calendar as a one-page PDF: a landscape Letter page with a frame
+// stroked twice, the month's title, the weekday row and six weeks of day
+// cells, with a grey tile behind each weekend cell when weekends are
+// coloured. Everything is drawn through TPrintPDF.
+
+#include <functional>
+#include <string>
+
+#include "calendar/engine/calendar_request.h"
+#include "calendar/engine/names.h"
+#include "platform/bitmap.h"
+#include "platform/component.h"
+
+// The width in pixels of Text set in the main window's font. The title is
+// centred by this width, not by the PDF font's.
+using TextWidthMeasure = std::function<int(const std::string& Text)>;
+
+// The month's name, a space and the year: "September 2024". Raises
+// EConvertError for a month outside 0 to 11.
+std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTable& MonthNames);
+
+// Draws the calendar of Request and saves it as FileName, replacing an
+// earlier file in one step. The names go onto the page byte for byte.
+// Tile is drawn behind every weekend cell (also the empty ones) when
+// Request.ColorWeekends; its size on the page follows the screen's pixels
+// per inch (platform/screen.h). ProductPage goes into the document's
+// Author. The writer is created with Owner and freed before the call
+// returns, also when a step fails.
+//
+// Raises what the writer raises: EFCreateError(FileName) when the file
+// cannot be saved (an earlier file then stays whole), EFCreateError
+// ("~tmpim<k>") when a tile's temporary file cannot be made in the current
+// directory, EConvertError for a month outside 0 to 11. No temporary image
+// file is left behind either way.
+void WritePdfCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
+                      const MonthNameTable& MonthNames, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
+                      const std::string& ProductPage, const std::string& FileName, TComponent* Owner);

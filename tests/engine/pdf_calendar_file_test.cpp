@@ -1,0 +1,193 @@
+// The PDF calendar as a file: its picture objects and temporary files,
+// what outside readers make of it, and what a failure leaves behind.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/engine/pdf_calendar.h"
+#include "calendar/engine/product.h"
+#include "platform/errors.h"
+#include "tests/engine/pdf_calendar_fixture.h"
+
+namespace {
+
+using pdf_calendar_testing::CountOf;
+using pdf_calendar_testing::Entries;
+using pdf_calendar_testing::GreyTile;
+using pdf_calendar_testing::PdfCalendarTest;
+using pdf_calendar_testing::September2024;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+// Runs a command line; its output goes to Log. True when it exits with 0.
+bool RunTool(const std::string& Command, const std::string& Log) {
+  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
+}
+
+// The message of the Exception Call raises, or "" when it raises none.
+std::string MessageOf(const std::function<void()>& Call) {
+  try {
+    Call();
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Runs Call in a child process that holds no more rights than an ordinary
+// user (a test run as root passes any mode bits) and returns the text it
+// gives back.
+std::string InChildWithoutRoot(const std::function<std::string()>& Call) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::string result;
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      result = "cannot give up root";
+    } else {
+      result = Call();
+    }
+    const ssize_t written = write(channel[1], result.data(), result.size());
+    _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(got));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
+  return result;
+}
+
+TEST_F(PdfCalendarTest, ColouredWeekendsGiveTwelvePictureObjectsAndLeaveNoTemporaryFile) {
+  for (int weekStart : {0, 1}) {
+    SCOPED_TRACE("week start " + std::to_string(weekStart));
+    const std::string pdf = MakePage(September2024(weekStart, true));
+    EXPECT_EQ(CountOf(pdf, "/Subtype /Image\r\n"), 12);
+    EXPECT_EQ(CountOf(pdf, "/Length 43155\r\n"), 12);
+    EXPECT_EQ(CountOf(pdf, "/Im12 32 0 R\r\n"), 1);
+    EXPECT_EQ(CountOf(pdf, "/Im13"), 0);
+    EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"calendar.pdf"});
+  }
+}
+
+// A folder standing where the first picture's temporary file would go
+// makes every attempt to create one fail.
+TEST_F(PdfCalendarTest, WithoutColouredWeekendsNoTemporaryFileIsEverMade) {
+  std::filesystem::create_directory("~tmpim1");
+  EXPECT_EQ(MessageOf([&] { MakePage(September2024(0, false)); }), "");
+  EXPECT_EQ(MessageOf([&] { MakePage(September2024(1, false)); }), "");
+  EXPECT_EQ(MessageOf([&] { MakePage(September2024(0, true)); }), "Cannot create file ~tmpim1");
+}
+
+TEST_F(PdfCalendarTest, QpdfFindsNoFaultInEitherLayout) {
+  for (int weekStart : {0, 1}) {
+    for (bool weekends : {false, true}) {
+      SCOPED_TRACE("week start " + std::to_string(weekStart) + (weekends ? ", with tiles" : ", no tiles"));
+      MakePage(September2024(weekStart, weekends));
+      const std::string log = Folder().File("qpdf.log");
+      EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+      EXPECT_NE(ReadFile(log).find("No syntax or stream encoding errors found"), std::string::npos)
+          << ReadFile(log);
+    }
+  }
+}
+
+TEST_F(PdfCalendarTest, PdftotextReadsBackTheTitleAndTheSevenNames) {
+  MakePage(September2024(0, true));
+  const std::string text = Folder().File("page.txt");
+  const std::string log = Folder().File("pdftotext.log");
+  ASSERT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
+  const std::string found = ReadFile(text);
+  EXPECT_NE(found.find("September 2024"), std::string::npos) << found;
+  for (const std::string& name : EnglishDayNames()) EXPECT_NE(found.find(name), std::string::npos) << name;
+  for (const char* day : {"1", "15", "30"}) EXPECT_NE(found.find(day), std::string::npos) << day;
+}
+
+TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
+  WriteFile(Folder().File("plain"), "a file, not a folder");
+  const std::string paths[] = {Folder().File("missing/calendar.pdf"), Folder().File("plain/calendar.pdf")};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    TBitmap tile = GreyTile();
+    const std::string message = MessageOf([&] {
+      WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
+                       [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
+    });
+    EXPECT_EQ(message, "Cannot create file " + path);
+    EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"plain"}) << "a temporary file was left";
+  }
+}
+
+TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
+  namespace fs = std::filesystem;
+  const std::string work = Folder().File("work");
+  const std::string documents = Folder().File("documents");
+  const std::string path = documents + "/calendar.pdf";
+  fs::create_directory(work);
+  fs::create_directory(documents);
+  WriteFile(path, "the earlier calendar");
+  fs::permissions(Folder().Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(work, fs::perms::all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+
+  const std::string message = InChildWithoutRoot([&] {
+    if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
+    TBitmap tile = GreyTile();
+    return MessageOf([&] {
+      WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
+                       [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
+    });
+  });
+
+  EXPECT_EQ(message, "Cannot create file " + path);
+  EXPECT_EQ(ReadFile(path), "the earlier calendar");
+  EXPECT_EQ(Entries(documents), std::vector<std::string>{"calendar.pdf"});
+  EXPECT_EQ(Entries(work), std::vector<std::string>{}) << "temporary picture files were left";
+}
+
+// The writer is freed as soon as a step fails, not later with its owner:
+// the pictures placed so far lose their temporary files at once.
+TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
+  WriteFile(Output(), "the earlier calendar");
+  std::filesystem::create_directory("~tmpim4");
+  TComponent window(nullptr);
+  TBitmap tile = GreyTile();
+
+  const std::string message = MessageOf([&] {
+    WritePdfCalendar(September2024(1, true), EnglishDayNames(), EnglishMonthNames(),
+                     [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
+  });
+
+  EXPECT_EQ(message, "Cannot create file ~tmpim4");
+  EXPECT_EQ(window.ComponentCount(), 0);
+  EXPECT_EQ(Entries(Folder().Path()), (std::vector<std::string>{"calendar.pdf", "~tmpim4"}));
+  EXPECT_EQ(ReadFile(Output()), "the earlier calendar");
+}
+
+TEST_F(PdfCalendarTest, TheWriterIsGoneWhenThePageIsDone) {
+  TComponent window(nullptr);
+  TBitmap tile = GreyTile();
+  WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
+                   [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
+  EXPECT_EQ(window.ComponentCount(), 0);
+  EXPECT_EQ(ReadFile(Output()).rfind("%PDF-1.4\r\n", 0), 0u);
+}
+
+}  // namespace

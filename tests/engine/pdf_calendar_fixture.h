@@ -1,0 +1,56 @@
+#pragma once
+// Helpers for the PDF calendar's tests: a fixture that makes pages in a
+// fresh folder (also the current directory, where the tiles wait) with a
+// fixed clock and a screen of a chosen resolution, and readers that pick
+// the written page apart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/engine/calendar_request.h"
+#include "calendar/engine/names.h"
+#include "platform/bitmap.h"
+#include "tests/support/test_support.h"
+
+namespace pdf_calendar_testing {
+
+// September 2024: the 1st is a Sunday, the month has 30 days.
+CalendarRequest September2024(int WeekStart, bool ColorWeekends);
+
+// The weekend tile the window holds: 105 x 137, 24-bit, all C0C0C0.
+TBitmap GreyTile();
+
+// The lines of the page's content stream (object 2), without their CR LF.
+std::vector<std::string> ContentLines(const std::string& Pdf);
+
+// How often Needle occurs in Text.
+int CountOf(const std::string& Text, const std::string& Needle);
+
+// The names of the entries of Folder, sorted.
+std::vector<std::string> Entries(const std::string& Folder);
+
+class PdfCalendarTest : public ::testing::Test {
+ protected:
+  PdfCalendarTest();
+  ~PdfCalendarTest() override;
+
+  // The screen's pixels per inch, both ways, from now on.
+  void SetScreenDpi(int Dpi);
+
+  // Writes the page of Request to Output() with a title TitleWidth pixels
+  // wide, and returns the file's bytes.
+  std::string MakePage(const CalendarRequest& Request, int TitleWidth = 100,
+                       const DayNameTable& DayNames = EnglishDayNames(),
+                       const MonthNameTable& MonthNames = EnglishMonthNames());
+
+  std::string Output() const { return FFolder.File("calendar.pdf"); }
+  const testing_support::TempFolder& Folder() const { return FFolder; }
+
+ private:
+  testing_support::TempFolder FFolder;
+  testing_support::ScopedCurrentDir FCurrentDir{FFolder.Path()};
+};
+
+}  // namespace pdf_calendar_testing
