@@ -1,0 +1,27 @@
+#include "calendar/ui/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "calendar/engine/names.h"
+#include "calendar/ui/Unit1.h"
+#include "calendar/ui/desktop_services.h"
+#include "calendar/ui/message_boxes.h"
+#include "calendar/ui/regional_names.h"
+
+int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow) {
+  QApplication Application(argc, argv);
+  // The name, not the display name: Qt would append a display name to
+  // every window's caption.
+  QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+  QApplication::setDesktopFileName(QStringLiteral("dayloom"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dayloom.svg")));
+
+  SetRegionalNames(ReadSystemRegionalNames());
+  InstallDesktopServices();
+
+  TForm1 Form1;
+  if (BeforeShow) BeforeShow(Form1);
+  Form1.show();
+  return QApplication::exec();
+}

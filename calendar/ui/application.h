@@ -1,0 +1,13 @@
+#pragma once
+// Dayloom's start-up: the application object titled "Dayloom" with the
+// program's icon, the regional names, the desktop services, and the main
+// window, shown until it is closed.
+
+#include <functional>
+
+class TForm1;
+
+// Runs the program and returns its exit status. BeforeShow, when given,
+// sees the window just before it is shown (the start-up benchmark watches
+// for its first paint there).
+int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow = {});

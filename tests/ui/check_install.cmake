@@ -1,0 +1,20 @@
+# Installs the program's component of the build at BUILD_DIR into a fresh
+# PREFIX and checks that the program, its icon, its menu entry and its
+# AppStream description arrive where the desktop looks for them.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component dayloom
+  RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+foreach(installed
+    bin/dayloom
+    share/icons/hicolor/scalable/apps/dayloom.svg
+    share/applications/dayloom.desktop
+    share/metainfo/example.norvane.dayloom.metainfo.xml)
+  if(NOT EXISTS "${PREFIX}/${installed}")
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")

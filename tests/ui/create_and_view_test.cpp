@@ -1,0 +1,118 @@
+// "Create and view": the window hands its request to the engine, saves the
+// HTML calendar in its document folder and opens it; with the PDF box
+// ticked the HTML path does not run at all.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "calendar/engine/html_calendar.h"
+#include "calendar/ui/spin_edit.h"
+#include "tests/ui/window_fixture.h"
+
+namespace {
+
+using CreateAndViewTest = WindowTest;
+
+struct ChoiceCase {
+  const char* Label;
+  int Month;
+  QString YearText;
+  int WeekStart;
+  bool ColorWeekends;
+  bool Localized;
+  CalendarRequest Expected;  // written out, not read back from the window
+};
+
+TEST_F(CreateAndViewTest, WritesTheEnginesBytesForTheChosenRequestAndOpensThem) {
+  const ChoiceCase Cases[] = {
+      {"September 2024, Monday, coloured", 8, "2024", 0, true, false, {8, 2024, 0, true, false, false}},
+      {"February 2000, Sunday, French names", 1, "2000", 1, false, true, {1, 2000, 1, false, true, false}},
+      {"no number in the year field", 11, "abcd", 1, false, false, {11, 1900, 1, false, false, false}},
+      {"no week start selected", 0, "2100", -1, true, false, {0, 2100, -1, true, false, false}},
+  };
+  ShowAndActivate();
+  const std::string Path = DocumentFolder() + "calendar.html";
+  for (const ChoiceCase& Case : Cases) {
+    SCOPED_TRACE(Case.Label);
+    Opened.clear();
+    Form->Combo2->setCurrentIndex(Case.Month);
+    Form->SpinEdit1->SetText(Case.YearText);
+    Form->Combo1->setCurrentIndex(Case.WeekStart);
+    Form->CheckBox1->setChecked(Case.ColorWeekends);
+    Form->CheckBox2->setChecked(Case.Localized);
+
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+
+    ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
+    const RegionalNames& Regional = GetRegionalNames();
+    EXPECT_EQ(testing_support::ReadFile(Path),
+              BuildHtmlCalendar(Case.Expected, FillDayNames(Case.Localized, Regional),
+                                FillMonthNames(Case.Localized, Regional), "c0c0c0"));
+    EXPECT_EQ(Opened, std::vector<std::string>{Path});
+  }
+}
+
+TEST_F(CreateAndViewTest, NamesFollowTheLocalizedBoxAtEachCalendar) {
+  ShowAndActivate();
+  Form->CheckBox2->setChecked(true);
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  EXPECT_EQ(Form->DayNames()[1], "lundi");
+  EXPECT_EQ(Form->MonthNames()[1], "F\xe9vrier");
+  Form->CheckBox2->setChecked(false);
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  EXPECT_EQ(Form->DayNames()[1], "Monday");
+  EXPECT_EQ(Form->MonthNames()[1], "February");
+}
+
+TEST_F(CreateAndViewTest, WithThePdfBoxTickedTheHtmlPathDoesNotRun) {
+  ShowAndActivate();
+  const std::string Path = DocumentFolder() + "calendar.html";
+  testing_support::WriteFile(Path, "an earlier calendar");
+  QSignalSpy Button3Clicks(Form->Button3, &QPushButton::clicked);
+
+  QTest::mouseClick(Form->CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+
+  EXPECT_EQ(Button3Clicks.count(), 1);
+  EXPECT_EQ(testing_support::ReadFile(Path), "an earlier calendar");
+  for (const std::string& Target : Opened) EXPECT_NE(Target, Path);
+}
+
+TEST_F(CreateAndViewTest, AFolderThatCannotBeWrittenShowsTheErrorAndOpensNothing) {
+  ShowAndActivate();
+  // A plain file stands where the folder should be.
+  testing_support::WriteFile(Documents.File("blocked"), "");
+  const std::string Blocked = Documents.File("blocked") + "/";
+  Form->SetDocumentFolder(Blocked);
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+
+  ASSERT_EQ(Errors.size(), 1u);
+  EXPECT_EQ(Errors[0].Caption, "Dayloom");
+  EXPECT_EQ(Errors[0].Text, "Cannot create file " + Blocked + "calendar.html.");
+  EXPECT_TRUE(Opened.empty());
+
+  // The window stays usable.
+  Form->SetDocumentFolder(DocumentFolder());
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  EXPECT_EQ(Errors.size(), 1u);
+  EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + "calendar.html"});
+}
+
+TEST_F(CreateAndViewTest, GetDateReadsTheControls) {
+  ShowAndActivate();
+  Form->Combo2->setCurrentIndex(8);
+  Form->SpinEdit1->SetValue(2024);
+  Form->Combo1->setCurrentIndex(0);  // September 2024 from Monday: the 1st is a Sunday
+  EXPECT_EQ(Form->GetDate(6), "");
+  EXPECT_EQ(Form->GetDate(7), "1");
+  EXPECT_EQ(Form->GetDate(36), "30");
+  Form->Combo1->setCurrentIndex(1);
+  EXPECT_EQ(Form->GetDate(1), "1");
+}
+
+}  // namespace

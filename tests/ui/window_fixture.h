@@ -1,0 +1,64 @@
+#pragma once
+// A main window made for one test: home, settings and documents in fresh
+// folders, a fixed clock and fixed regional names, and the opener and the
+// message boxes replaced by recorders.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calendar/engine/names.h"
+#include "calendar/ui/Unit1.h"
+#include "platform/clock.h"
+#include "tests/support/test_support.h"
+#include "tests/ui/qt_printers.h"
+
+struct ShownBox {
+  std::string Caption;
+  std::string Text;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  // Makes the window; a test that stores settings first calls it after.
+  TForm1& MakeForm();
+  // Shows the window and waits until it is active, which runs FormActivate.
+  void ShowAndActivate();
+
+  // The settings file, for a test to prepare or inspect.
+  std::string RegistryPath() const;
+  // Writes a settings file whose key holds the given value lines, such as
+  // "\"WeekStart\"=\"0\"".
+  void StoreValues(const std::vector<std::string>& ValueLines) const;
+  // The stored number, or Missing when the value is absent.
+  static constexpr int Missing = -12345;
+  int Stored(const std::string& ValueName) const;
+
+  std::string DocumentFolder() const { return Documents.Path() + "/"; }
+
+  testing_support::TempHome Home;
+  testing_support::TempFolder Documents;
+  std::vector<std::string> Opened;
+  std::vector<ShownBox> Errors;
+  std::vector<ShownBox> Informations;
+  bool AnswerOk = true;
+  std::unique_ptr<TForm1> Form;
+
+ private:
+  RegionalNames FOldRegionalNames;
+};
+
+// A fixed "today" for the window's first activation.
+inline LocalDateTime FixedToday(int Year = 2024, int Month = 9, int Day = 15) {
+  return LocalDateTime{Year, Month, Day, 10, 30, 0};
+}
+
+// French regional names as 8-bit code page 1252 text, lower-case as the
+// locale gives them.
+RegionalNames FrenchRegionalNames();
