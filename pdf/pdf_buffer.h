@@ -59,8 +59,6 @@ struct TEscaped {
 
 inline void AppendPiece(TPDFBuffer& Buffer, std::string_view Text) { Buffer.Append(Text); }
 
-inline void AppendPiece(TPDFBuffer& Buffer, const char* Text) { Buffer.Append(Text); }
-
 // Whole numbers in plain decimal, "-" first when negative, whatever the
 // locale says about digits and signs.
 template <typename TNumber>

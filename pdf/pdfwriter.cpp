@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -135,11 +134,9 @@ void TPrintPDF::AddOffset(int Size) {
 }
 
 std::string TPrintPDF::PadOffset(int Offset) {
-  char digits[16];
-  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, Offset).ptr - digits);
-  std::string padded(length < 10 ? 10 - length : 0, '0');
-  padded.append(digits, length);
-  return padded;
+  std::string digits = std::to_string(Offset);
+  if (digits.size() < 10) digits.insert(0, 10 - digits.size(), '0');
+  return digits;
 }
 
 void TPrintPDF::StartObject() {
@@ -348,11 +345,7 @@ void TPrintPDF::WriteImageTempFile(TBitmap& Image) {
   FImageBytes += FImageObject.Size() + FPixels.Size();
 }
 
-std::string TPrintPDF::ImageTempFile(int Number) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Number).ptr;
-  return "~tmpim" + std::string(digits, end);
-}
+std::string TPrintPDF::ImageTempFile(int Number) { return "~tmpim" + std::to_string(Number); }
 
 // Only files this writer made are removed; a failed removal is ignored.
 void TPrintPDF::DeleteImageTempFiles() {

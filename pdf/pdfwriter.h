@@ -39,7 +39,8 @@ class TPrintPDF : public TComponent {
   // not that succeeds. Raises EInvalidOperation when no document was begun
   // (or it was already ended), EFOpenError when a temporary image file
   // cannot be read, EFCreateError(FileName) or EWriteError when the save
-  // fails; the earlier file is then kept whole.
+  // fails; the earlier file is then kept whole. A failed EndDoc ends the
+  // document all the same.
   void EndDoc();
 
   void DrawLine(int X1, int Y1, int X2, int Y2);

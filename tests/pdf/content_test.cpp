@@ -7,14 +7,14 @@
 namespace {
 
 using pdf_testing::WriterTest;
-using Lines = std::vector<std::string>;
+using LineList = std::vector<std::string>;
 
 using ContentTest = WriterTest;
 
 struct ContentCase {
   const char* Name;
   std::function<void(TPrintPDF&)> Draw;
-  Lines Expected;
+  LineList Expected;
 };
 
 TEST_F(ContentTest, DrawingCallsAppendTheirOperatorLines) {

@@ -97,7 +97,7 @@ TEST_F(ImageTest, PixelBytesAreRedGreenBlueWithoutRowFill) {
   const Case cases[] = {
       {"1 x 1", 1, 1, TPixelFormat::pf24bit},
       {"3 x 2, rows filled to 12 bytes", 3, 2, TPixelFormat::pf24bit},
-      {"weekend tile size, rows of 315 bytes", 105, 137, TPixelFormat::pf24bit},
+      {"weekend tile: /Length 43155, rows of 315 bytes", 105, 137, TPixelFormat::pf24bit},
       {"odd widths take every path", 37, 3, TPixelFormat::pf24bit},
       {"32-bit picture", 5, 4, TPixelFormat::pf32bit},
   };
@@ -119,13 +119,6 @@ TEST_F(ImageTest, PixelBytesAreRedGreenBlueWithoutRowFill) {
     EXPECT_EQ(StreamData(object), expected);
     EXPECT_EQ(picture.PixelFormat(), TPixelFormat::pf24bit) << "converted in place";
   }
-}
-
-TEST_F(ImageTest, TheWeekendTileHasLength43155) {
-  TBitmap tile = MakePicture(105, 137, Grey);
-  const std::string object = ObjectText(MakeDocument([&](TPrintPDF& w) { w.Draw(0, 0, tile); }), 21);
-  EXPECT_EQ(Lines(object)[7], "/Length 43155");
-  EXPECT_EQ(StreamData(object), std::string(43155, '\xc0'));
 }
 
 // Every Draw makes an image object and a file of its own, even for the

@@ -43,11 +43,15 @@ std::string ObjectText(const std::string& Pdf, int Number) {
 }
 
 bool OffsetsAreRight(const std::string& Pdf, std::string* Why) {
+  const auto fail = [Why](const std::string& What) {
+    *Why = What;
+    return false;
+  };
   const std::size_t startxref = Pdf.rfind("startxref\r\n");
-  if (startxref == std::string::npos) return *Why = "no startxref", false;
+  if (startxref == std::string::npos) return fail("no startxref");
   const long table = std::strtol(Pdf.c_str() + startxref + 11, nullptr, 10);
   if (Pdf.compare(static_cast<std::size_t>(table), 6, "xref\r\n") != 0)
-    return *Why = "startxref does not point at the table", false;
+    return fail("startxref does not point at the table");
   const std::vector<std::string> lines = Lines(std::string_view(Pdf).substr(static_cast<std::size_t>(table)));
   const int size = std::atoi(lines.at(1).c_str() + 2);
   for (int k = 1; k < size; ++k) {
@@ -55,7 +59,7 @@ bool OffsetsAreRight(const std::string& Pdf, std::string* Why) {
     const long offset = std::strtol(entry.c_str(), nullptr, 10);
     const std::string opening = std::to_string(k) + " 0 obj\r\n";
     if (entry.size() != 18 || Pdf.compare(static_cast<std::size_t>(offset), opening.size(), opening) != 0)
-      return *Why = "entry " + std::to_string(k) + " is \"" + entry + "\"", false;
+      return fail("entry " + std::to_string(k) + " is \"" + entry + "\"");
   }
   return true;
 }
