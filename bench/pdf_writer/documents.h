@@ -10,6 +10,9 @@
 
 void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile);
 
+// The same page made by the calendar's page function, WritePdfCalendar.
+void MakeDocumentWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
+
 // libharu takes its pictures as packed red-green-blue bytes; they are made
 // once beforehand, so this side does less work than the writer, which
 // reorders the bitmap's pixels on every Draw.

@@ -1,17 +1,20 @@
 // How long the calendar's PDF page takes to make, with this program's
-// writer and, for comparison, with libharu (compression off). Each
+// writer (drawn call by call, and by the calendar's page function
+// WritePdfCalendar) and, for comparison, with libharu (compression off). Each
 // iteration is a whole document written to a file in a temporary folder
 // (under $TMPDIR, else /tmp), which is also the current directory, where
 // the writer's pictures wait.
 //
 //   pdf_writer_bench        Google Benchmark, microseconds per document
 //
-//   pdf_writer_bench --documents=N --writer=tprintpdf|libharu
+//   pdf_writer_bench --documents=N --writer=tprintpdf|page|libharu
 //                           makes N documents and stops. Instructions per
 //                           document, counting only the document's own work:
 //     valgrind --tool=callgrind --toggle-collect='MakeDocumentWithTPrintPDF*'
 //         pdf_writer_bench --documents=20 --writer=tprintpdf
-//   (one command line) and divide the "Collected" count by 20. Build with
+//   (one command line) and divide the "Collected" count by 20; for the
+//   page function, --toggle-collect='MakeDocumentWithWritePdfCalendar*'
+//   with --writer=page. Build with
 //   -DCMAKE_BUILD_TYPE=Release and without sanitizers for the figures.
 
 #include <benchmark/benchmark.h>
@@ -73,6 +76,14 @@ void BM_TPrintPDF(benchmark::State& State) {
 }
 BENCHMARK(BM_TPrintPDF)->Unit(benchmark::kMicrosecond);
 
+void BM_WritePdfCalendar(benchmark::State& State) {
+  TBitmap tile = MakeWeekendTile();
+  const std::string path = folder->File("page.pdf");
+  for (auto _ : State) MakeDocumentWithWritePdfCalendar(path, tile);
+  ReportFileSize(State, path);
+}
+BENCHMARK(BM_WritePdfCalendar)->Unit(benchmark::kMicrosecond);
+
 void BM_Libharu(benchmark::State& State) {
   const TBitmap tile = MakeWeekendTile();
   const std::vector<std::uint8_t> rgb = RgbBytes(tile);
@@ -89,10 +100,12 @@ int MakeDocuments(int Documents, const std::string& Writer) {
   for (int i = 0; i < Documents; ++i) {
     if (Writer == "tprintpdf") {
       MakeDocumentWithTPrintPDF(folder->File("calendar.pdf"), tile);
+    } else if (Writer == "page") {
+      MakeDocumentWithWritePdfCalendar(folder->File("page.pdf"), tile);
     } else if (Writer == "libharu") {
       MakeDocumentWithLibharu(folder->File("libharu.pdf"), rgb, tile.Width(), tile.Height());
     } else {
-      std::fprintf(stderr, "unknown --writer=%s (tprintpdf or libharu)\n", Writer.c_str());
+      std::fprintf(stderr, "unknown --writer=%s (tprintpdf, page or libharu)\n", Writer.c_str());
       return 2;
     }
   }
