@@ -11,6 +11,7 @@
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/html_calendar.h"
 #include "calendar/engine/month_grid.h"
+#include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "calendar/settings/reg.h"
 #include "calendar/ui/color_dialog.h"
@@ -42,7 +43,7 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Caption) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()) {
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent), TComponent(nullptr), FMessageBoxes(StandardMessageBoxes()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -193,6 +194,10 @@ void TForm1::Button1Click() {
 void TForm1::Button3Click() {
   ShraniImenaDnevov();
   ShraniImenaMesecev();
+  const std::string FileName = DocumentFolderFor("calendar.pdf") + "calendar.pdf";
+  WritePdfCalendar(Request(), FDayNames, FMonthNames, TitleWidthInWindowFont, Image2->Picture(), ProductPageAddress,
+                   FileName, this);
+  ShellOpen(FileName);
 }
 
 void TForm1::Button5Click() {

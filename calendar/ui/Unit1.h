@@ -11,6 +11,7 @@
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "calendar/ui/message_boxes.h"
+#include "platform/component.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,9 @@ class TImage;
 class TSpinEdit;
 class TStatusBar;
 
-class TForm1 : public QWidget {
+// The window is also the owner component of what a handler creates (the
+// PDF writer), which is freed no later than the window.
+class TForm1 : public QWidget, public TComponent {
   Q_OBJECT
 
  public:

@@ -14,6 +14,8 @@ class TImage : public QLabel {
   explicit TImage(QWidget* Parent = nullptr);
 
   const TBitmap& Picture() const { return FPicture; }
+  // For a drawer that takes the bitmap as it is (the PDF writer).
+  TBitmap& Picture() { return FPicture; }
   void SetPicture(TBitmap APicture);
 
  signals:

@@ -1,6 +1,6 @@
 // "Create and view": the window hands its request to the engine, saves the
-// HTML calendar in its document folder and opens it; with the PDF box
-// ticked the HTML path does not run at all.
+// calendar in its document folder and opens it; with the PDF box ticked
+// the PDF page is made instead and the HTML path does not run at all.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 
 #include "calendar/engine/html_calendar.h"
+#include "calendar/engine/pdf_calendar.h"
+#include "calendar/engine/product.h"
+#include "calendar/ui/pictures.h"
 #include "calendar/ui/spin_edit.h"
+#include "calendar/ui/window_font.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -69,38 +74,67 @@ TEST_F(CreateAndViewTest, NamesFollowTheLocalizedBoxAtEachCalendar) {
   EXPECT_EQ(Form->MonthNames()[1], "February");
 }
 
-TEST_F(CreateAndViewTest, WithThePdfBoxTickedTheHtmlPathDoesNotRun) {
+TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTheHtml) {
+  // The writer's temporary tile files go to the current directory.
+  testing_support::TempFolder WorkFolder;
+  testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
   ShowAndActivate();
-  const std::string Path = DocumentFolder() + "calendar.html";
-  testing_support::WriteFile(Path, "an earlier calendar");
+  const std::string HtmlPath = DocumentFolder() + "calendar.html";
+  const std::string PdfPath = DocumentFolder() + "calendar.pdf";
+  testing_support::WriteFile(HtmlPath, "an earlier calendar");
   QSignalSpy Button3Clicks(Form->Button3, &QPushButton::clicked);
 
+  Form->Combo1->setCurrentIndex(0);
+  Form->CheckBox1->setChecked(true);
+  Form->CheckBox2->setChecked(true);
   QTest::mouseClick(Form->CheckBox3, Qt::LeftButton);
   QTest::mouseClick(Form->Button1, Qt::LeftButton);
 
+  ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
   EXPECT_EQ(Button3Clicks.count(), 1);
-  EXPECT_EQ(testing_support::ReadFile(Path), "an earlier calendar");
-  for (const std::string& Target : Opened) EXPECT_NE(Target, Path);
+  EXPECT_EQ(testing_support::ReadFile(HtmlPath), "an earlier calendar");
+  EXPECT_EQ(Opened, std::vector<std::string>{PdfPath});
+
+  // The same page made straight from the page function, for the request
+  // written out here, with the title measured in the window font.
+  const std::string Expected = Documents.File("expected.pdf");
+  TBitmap Tile = MakeWeekendTile();
+  const RegionalNames& Regional = GetRegionalNames();
+  WritePdfCalendar({8, 2024, 0, true, true, true}, FillDayNames(true, Regional), FillMonthNames(true, Regional),
+                   TitleWidthInWindowFont, Tile, ProductPageAddress, Expected, nullptr);
+  const std::string Pdf = testing_support::ReadFile(PdfPath);
+  EXPECT_EQ(Pdf.substr(0, 8), "%PDF-1.4");
+  EXPECT_EQ(Pdf, testing_support::ReadFile(Expected));
+  // No temporary tile file is left behind.
+  EXPECT_TRUE(std::filesystem::is_empty(WorkFolder.Path()));
 }
 
 TEST_F(CreateAndViewTest, AFolderThatCannotBeWrittenShowsTheErrorAndOpensNothing) {
+  testing_support::TempFolder WorkFolder;
+  testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
   ShowAndActivate();
   // A plain file stands where the folder should be.
   testing_support::WriteFile(Documents.File("blocked"), "");
   const std::string Blocked = Documents.File("blocked") + "/";
-  Form->SetDocumentFolder(Blocked);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  for (const char* Document : {"calendar.html", "calendar.pdf"}) {
+    SCOPED_TRACE(Document);
+    Errors.clear();
+    Opened.clear();
+    Form->CheckBox3->setChecked(std::string(Document) == "calendar.pdf");
+    Form->SetDocumentFolder(Blocked);
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
 
-  ASSERT_EQ(Errors.size(), 1u);
-  EXPECT_EQ(Errors[0].Caption, "Dayloom");
-  EXPECT_EQ(Errors[0].Text, "Cannot create file " + Blocked + "calendar.html.");
-  EXPECT_TRUE(Opened.empty());
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].Caption, "Dayloom");
+    EXPECT_EQ(Errors[0].Text, "Cannot create file " + Blocked + Document + ".");
+    EXPECT_TRUE(Opened.empty());
 
-  // The window stays usable.
-  Form->SetDocumentFolder(DocumentFolder());
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
-  EXPECT_EQ(Errors.size(), 1u);
-  EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + "calendar.html"});
+    // The window stays usable.
+    Form->SetDocumentFolder(DocumentFolder());
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + Document});
+  }
 }
 
 TEST_F(CreateAndViewTest, GetDateReadsTheControls) {
