@@ -7,21 +7,9 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace {
-
-// Writes all of Bytes; false on the first failed write.
-bool WriteAll(int Fd, std::string_view Bytes) {
-  while (!Bytes.empty()) {
-    const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    Bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // Reads from Fd to the end of the file into Target; false on a failed
 // read. Expected is the file's size when opened: the first read asks for

@@ -61,19 +61,6 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// Writes all of Bytes; false on the first failed write.
-bool WriteAll(int Fd, std::string_view Bytes) {
-  while (!Bytes.empty()) {
-    const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    Bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -95,6 +82,18 @@ std::string ChooseDocumentFolder(const std::string& Preferred, const std::string
 }
 
 std::string DocumentPath(const std::string& FileName) { return DocumentFolder(FileName) + FileName; }
+
+bool WriteAll(int Fd, std::string_view Bytes) {
+  while (!Bytes.empty()) {
+    const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    Bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
   const std::string temporary = Path + ".tmp-" + RandomSuffix();

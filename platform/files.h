@@ -20,6 +20,10 @@ std::string ChooseDocumentFolder(const std::string& Preferred, const std::string
 // DocumentFolder(FileName) + FileName.
 std::string DocumentPath(const std::string& FileName);
 
+// Writes all of Bytes to the open file Fd, going on after short writes and
+// interruptions; false on the first failed write.
+bool WriteAll(int Fd, std::string_view Bytes);
+
 // Replaces the file at Path with Bytes as one step: the bytes go to a
 // temporary file in the same folder, which is then renamed over Path.
 // Raises EFCreateError(Path) when the file cannot be created or replaced

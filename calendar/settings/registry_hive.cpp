@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace {
 
 std::string HomeFolder() {
@@ -29,19 +31,6 @@ std::string HomeFolder() {
 }
 
 std::string FolderOf(const std::string& Path) { return Path.substr(0, Path.rfind('/')); }
-
-// Writes all of Bytes; false on the first failed write.
-bool WriteAll(int Fd, std::string_view Bytes) {
-  while (!Bytes.empty()) {
-    const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    Bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // Up to Limit bytes of the open file Fd; false when reading fails.
 bool ReadUpTo(int Fd, std::size_t Limit, std::string& Bytes) {
