@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "calendar/engine/html_calendar.h"
@@ -105,6 +106,10 @@ TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTh
   const std::string Pdf = testing_support::ReadFile(PdfPath);
   EXPECT_EQ(Pdf.substr(0, 8), "%PDF-1.4");
   EXPECT_EQ(Pdf, testing_support::ReadFile(Expected));
+  // A real reader finds no fault in it.
+  const std::string QpdfLog = Documents.File("qpdf.log");
+  EXPECT_EQ(std::system(("qpdf --check '" + PdfPath + "' >'" + QpdfLog + "' 2>&1").c_str()), 0)
+      << testing_support::ReadFile(QpdfLog);
   // No temporary tile file is left behind.
   EXPECT_TRUE(std::filesystem::is_empty(WorkFolder.Path()));
 }
