@@ -17,7 +17,8 @@ constexpr int PageHeight = 612;
 // floating-point rounding mode).
 int Round(double Value) { return static_cast<int>(std::nearbyint(Value)); }
 
-// The page's measures, all following from its width and height.
+// The page's measures: the grid's column width and row height follow
+// from the page's size, the rest are fixed offsets in points.
 struct PageLayout {
   int ColumnWidth = Round((PageWidth - 36) / 7.0);  // 108
   int RowHeight = Round((PageHeight - 40) / 7.0);   // 82, as 81.71 rounds up
@@ -25,8 +26,8 @@ struct PageLayout {
   int WeekdayY = 92;
   int GridLeft = 18;
   int GridTop = 100;
-  int TextIndent = 24;    // from the page's left edge to column 0's texts
-  int NumberDrop = 20;    // from a cell's top to its number's baseline
+  int TextIndent = 24;  // from the page's left edge to column 0's texts
+  int NumberDrop = 20;  // from a cell's top to its number's baseline
 
   int ColumnLeft(int Column) const { return GridLeft + ColumnWidth * Column; }
   int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
