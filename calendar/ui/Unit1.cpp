@@ -9,9 +9,8 @@
 #include <QStringList>
 
 #include "calendar/engine/RGB2HTML.h"
-#include "calendar/engine/html_calendar.h"
+#include "calendar/engine/calendar_file.h"
 #include "calendar/engine/month_grid.h"
-#include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "calendar/settings/reg.h"
 #include "calendar/ui/color_dialog.h"
@@ -186,18 +185,20 @@ void TForm1::Button1Click() {
     Button3->click();
     return;
   }
-  ShraniImenaDnevov();
-  ShraniImenaMesecev();
-  ShellOpen(WriteHtmlCalendar(Request(), FDayNames, FMonthNames, FWeekendColor, DocumentFolderFor("calendar.html")));
+  WriteAndOpen(Request());
 }
 
 void TForm1::Button3Click() {
+  CalendarRequest Pdf = Request();
+  Pdf.MakePDF = true;
+  WriteAndOpen(Pdf);
+}
+
+void TForm1::WriteAndOpen(const CalendarRequest& Calendar) {
   ShraniImenaDnevov();
   ShraniImenaMesecev();
-  const std::string FileName = DocumentFolderFor("calendar.pdf") + "calendar.pdf";
-  WritePdfCalendar(Request(), FDayNames, FMonthNames, TitleWidthInWindowFont, Image2->Picture(), ProductPageAddress,
-                   FileName, this);
-  ShellOpen(FileName);
+  const CalendarLook Look{FWeekendColor, TitleWidthInWindowFont, &Image2->Picture(), this};
+  ShellOpen(WriteCalendarFile(Calendar, FDayNames, FMonthNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
 }
 
 void TForm1::Button5Click() {

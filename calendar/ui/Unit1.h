@@ -93,6 +93,9 @@ class TForm1 : public QWidget, public TComponent {
   void Guarded(void (TForm1::*Handler)());
   // The folder FileName is written into, with its trailing "/".
   std::string DocumentFolderFor(const std::string& FileName) const;
+  // Refills the names, saves Calendar by the path the command-line tool
+  // shares, and opens the file.
+  void WriteAndOpen(const CalendarRequest& Calendar);
 
   std::string FProgramVersion;
   std::string FMakerSiteAddress;

@@ -24,9 +24,3 @@ TBitmap MakeBanner() {
   Painter.end();
   return FromQImage(Image);
 }
-
-TBitmap MakeWeekendTile() {
-  TBitmap Tile(105, 137);
-  Tile.Fill(0xC0, 0xC0, 0xC0);
-  return Tile;
-}

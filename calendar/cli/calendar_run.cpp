@@ -1,0 +1,57 @@
+#include "calendar/cli/calendar_run.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "calendar/engine/RGB2HTML.h"
+#include "calendar/engine/calendar_file.h"
+#include "calendar/settings/reg.h"
+#include "calendar/ui/window_font.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+
+CalendarRequest RequestFromOptions(const CliOptions& Options) {
+  const LocalDateTime Today = Now();
+  CalendarRequest Request;
+  Request.Month = Options.Month.value_or(Today.Month) - 1;
+  Request.Year = Options.Year.value_or(std::clamp(Today.Year, 1900, 2100));
+  // The settings are read in the window's order, and only when needed.
+  Request.WeekStart = Options.WeekStart ? *Options.WeekStart
+                                        : (ReadRegInteger(SettingsKey, "WeekStart", 1) == 0 ? 0 : 1);
+  Request.ColorWeekends = Options.ColorWeekends;
+  Request.LocalizedNames = Options.Localized ? *Options.Localized : ReadRegInteger(SettingsKey, "Localized", 0) == 1;
+  Request.MakePDF = Options.MakePDF;
+  return Request;
+}
+
+std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName) {
+  if (!Options.OutputFolder) return DocumentFolder(FileName);
+  namespace fs = std::filesystem;
+  std::string Folder = fs::absolute(fs::path(*Options.OutputFolder)).lexically_normal().string();
+  if (Folder.back() != '/') Folder += '/';
+  std::error_code Error;
+  fs::create_directories(Folder, Error);
+  if (Error || !fs::is_directory(Folder)) throw EFCreateError(Folder + FileName);
+  return Folder;
+}
+
+std::string MakeCalendarFromOptions(const CliOptions& Options) {
+  const CalendarRequest Request = RequestFromOptions(Options);
+  if (Options.Dpi) {
+    const int Dpi = *Options.Dpi;
+    SetScreenResolutionSource([Dpi] { return ScreenResolution{Dpi, Dpi}; });
+  }
+  const std::string Folder = OutputFolderFor(Options, CalendarFileName(Request));
+
+  const RegionalNames& Regional = GetRegionalNames();
+  TBitmap Tile = MakeWeekendTile();
+  const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TitleWidthInWindowFont, &Tile, nullptr};
+  const std::string Path = WriteCalendarFile(Request, FillDayNames(Request.LocalizedNames, Regional),
+                                             FillMonthNames(Request.LocalizedNames, Regional), Look, Folder);
+  if (Options.Open) ShellOpen(Path);
+  return Path;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// One run of dayloom-cli: the options, with the clock and the stored
+// settings filling in what they leave open, made into one calendar file
+// by the same path the window takes.
+
+#include <string>
+
+#include "calendar/cli/command_line.h"
+#include "calendar/engine/calendar_request.h"
+
+// The request Options make. Month and year default to today's (the year
+// clamped into 1900 to 2100); the week start and the names, when no option
+// sets them, are read from the settings store as the window reads them:
+// a stored WeekStart of 0 means Monday, anything else Sunday; a stored
+// Localized of 1 means regional names. Raises ERegistryException when a
+// stored value cannot be read. Nothing is ever written to the settings.
+CalendarRequest RequestFromOptions(const CliOptions& Options);
+
+// The folder the calendar FileName is written into, with its trailing "/":
+// --output made absolute and created with its parents when missing,
+// otherwise the window's document folder. Raises EFCreateError with the
+// path of FileName in that folder when the folder cannot be made.
+std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName);
+
+// Makes the calendar Options ask for and returns its full path. --dpi puts
+// in place the screen resolution the PDF tiles are sized by; --open hands
+// the file to the desktop's opener. Raises what reading the settings and
+// writing the file raise.
+std::string MakeCalendarFromOptions(const CliOptions& Options);

@@ -1,0 +1,161 @@
+#include "calendar/cli/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+#include "calendar/engine/RGB2HTML.h"
+#include "calendar/engine/product.h"
+#include "calendar/settings/str_to_int.h"
+
+namespace {
+
+// One option's name and what it accepts, as the messages and the help say
+// it; Apply reads the value (empty for an option that takes none).
+struct OptionRule {
+  std::string_view Name;
+  std::string_view Accepts;  // empty for an option that takes no value
+  void (*Apply)(CommandLine& Line, const std::string& Value, const OptionRule& Rule);
+};
+
+[[noreturn]] void RejectValue(const OptionRule& Rule, const std::string& Value) {
+  throw EUsageError("invalid value '" + Value + "' for --" + std::string(Rule.Name) + ": expected " +
+                    std::string(Rule.Accepts));
+}
+
+// A whole number in Low to High, read by the program's one rule for typed
+// numbers.
+int NumberIn(const OptionRule& Rule, const std::string& Value, int Low, int High) {
+  int Number = 0;
+  if (!TryStrToInt(Value, Number) || Number < Low || Number > High) RejectValue(Rule, Value);
+  return Number;
+}
+
+std::string LowerCase(std::string Text) {
+  for (char& C : Text) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  return Text;
+}
+
+// "RRGGBB" as the colour chooser's value (red in the low byte), so that it
+// is written exactly as a colour picked in the window is.
+int ColorValue(const OptionRule& Rule, const std::string& Value) {
+  const auto IsHexDigit = [](char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; };
+  if (Value.size() != 6 || !std::all_of(Value.begin(), Value.end(), IsHexDigit)) RejectValue(Rule, Value);
+  unsigned Rgb = 0;
+  std::from_chars(Value.data(), Value.data() + Value.size(), Rgb, 16);
+  const unsigned Red = Rgb >> 16, Green = (Rgb >> 8) & 0xFF, Blue = Rgb & 0xFF;
+  return static_cast<int>(Red | Green << 8 | Blue << 16);
+}
+
+const OptionRule Rules[] = {
+    {"month", "a number from 1 to 12",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.Month = NumberIn(Rule, Value, 1, 12);
+     }},
+    {"year", "a number from 1900 to 2100",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.Year = NumberIn(Rule, Value, 1900, 2100);
+     }},
+    {"week-start", "monday or sunday",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       const std::string Day = LowerCase(Value);
+       if (Day != "monday" && Day != "sunday") RejectValue(Rule, Value);
+       Line.Options.WeekStart = Day == "monday" ? 0 : 1;
+     }},
+    {"weekends", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.ColorWeekends = true; }},
+    {"color", "six hexadecimal digits RRGGBB",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.WeekendColor = ColorToHTML(ColorValue(Rule, Value));
+       Line.Options.ColorWeekends = true;
+     }},
+    {"localized", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Localized = true; }},
+    {"english", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Localized = false; }},
+    {"pdf", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.MakePDF = true; }},
+    {"output", "a folder",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       if (Value.empty()) RejectValue(Rule, Value);
+       Line.Options.OutputFolder = Value;
+     }},
+    {"dpi", "a number from 1 to 10000",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.Dpi = NumberIn(Rule, Value, 1, 10000);
+     }},
+    {"open", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Open = true; }},
+    {"help", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowHelp; }},
+    {"version", "",
+     [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowVersion; }},
+};
+
+const OptionRule* FindRule(std::string_view Name) {
+  for (const OptionRule& Rule : Rules)
+    if (Rule.Name == Name) return &Rule;
+  return nullptr;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
+  CommandLine Line;
+  for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
+    const std::string& Argument = Arguments[Index];
+    if (Argument == "--") {  // the end of the options; the tool takes no other arguments
+      if (Index + 1 < Arguments.size()) throw EUsageError("unexpected argument '" + Arguments[Index + 1] + "'");
+      break;
+    }
+    if (Argument.size() <= 2 || Argument.compare(0, 2, "--") != 0) {
+      if (Argument.size() > 1 && Argument[0] == '-') throw EUsageError("unknown option '" + Argument + "'");
+      throw EUsageError("unexpected argument '" + Argument + "'");
+    }
+    const std::size_t Equals = Argument.find('=');
+    const std::string Name = Argument.substr(2, Equals == std::string::npos ? std::string::npos : Equals - 2);
+    const OptionRule* Rule = FindRule(Name);
+    if (Rule == nullptr) throw EUsageError("unknown option '--" + Name + "'");
+
+    std::string Value;
+    if (Rule->Accepts.empty()) {
+      if (Equals != std::string::npos) throw EUsageError("option --" + Name + " takes no value");
+    } else if (Equals != std::string::npos) {
+      Value = Argument.substr(Equals + 1);
+    } else if (Index + 1 < Arguments.size()) {
+      Value = Arguments[++Index];
+    } else {
+      throw EUsageError("option --" + Name + " needs a value: " + std::string(Rule->Accepts));
+    }
+    Rule->Apply(Line, Value, *Rule);
+    if (Line.Action != CliAction::MakeCalendar) break;
+  }
+  return Line;
+}
+
+std::string UsageText() {
+  return "Usage: dayloom-cli [OPTION]...\n"
+         "Write a printable one-month calendar, calendar.html or calendar.pdf, and\n"
+         "print its full path.\n"
+         "\n"
+         "  --month N              the month, 1 to 12 (default: the current month)\n"
+         "  --year N               the year, 1900 to 2100 (default: the current year)\n"
+         "  --week-start DAY       monday or sunday (default: the stored choice,\n"
+         "                         otherwise sunday)\n"
+         "  --weekends             colour the weekend columns\n"
+         "  --color RRGGBB         weekend background of the HTML calendar, six\n"
+         "                         hexadecimal digits (default: c0c0c0); implies\n"
+         "                         --weekends\n"
+         "  --localized            day and month names of the regional settings\n"
+         "  --english              English day and month names\n"
+         "                         (default: the stored choice, otherwise English)\n"
+         "  --pdf                  write calendar.pdf instead of calendar.html\n"
+         "  --output DIR           write into DIR, created when missing (default:\n"
+         "                         the folder the Dayloom window writes into)\n"
+         "  --dpi N                pixels per inch that size the PDF's weekend\n"
+         "                         tiles, 1 to 10000 (default: 96)\n"
+         "  --open                 open the calendar with the desktop's viewer\n"
+         "  --help                 show this help and exit\n"
+         "  --version              show the version and exit\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the calendar or the settings cannot be\n"
+         "read or written, 2 for a wrong command line.\n";
+}
+
+std::string VersionText() { return std::string("dayloom-cli (Dayloom) ") + ProgramVersionText; }

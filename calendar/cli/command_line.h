@@ -1,0 +1,55 @@
+#pragma once
+// The command line of dayloom-cli: GNU-style long options, "--name=value"
+// or "--name value", read into the choices one calendar is made from.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+// What the command line asks for. An option that was not given stays
+// empty, so that its default (the clock, the stored settings, the
+// document folder) is taken only when it is needed.
+struct CliOptions {
+  std::optional<int> Month;                 // 1 to 12
+  std::optional<int> Year;                  // 1900 to 2100
+  std::optional<int> WeekStart;             // 0 = Monday, 1 = Sunday
+  bool ColorWeekends = false;               // --weekends, or implied by --color
+  std::optional<std::string> WeekendColor;  // six upper-case hexadecimal digits
+  std::optional<bool> Localized;            // --localized / --english
+  bool MakePDF = false;
+  std::optional<std::string> OutputFolder;  // as given, never empty
+  std::optional<int> Dpi;                   // 1 to 10000
+  bool Open = false;
+
+  friend bool operator==(const CliOptions&, const CliOptions&) = default;
+};
+
+enum class CliAction { MakeCalendar, ShowHelp, ShowVersion };
+
+struct CommandLine {
+  CliAction Action = CliAction::MakeCalendar;
+  CliOptions Options;
+};
+
+// A command line the tool cannot follow. The message names the option and
+// what it accepts; the caller adds the pointer to --help.
+class EUsageError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Reads Arguments (without the program name). --help and --version end the
+// reading where they stand. When an option is given twice the last one
+// counts, and --english and --localized undo each other. Raises
+// EUsageError for an unknown option or argument, a missing or malformed
+// value, a value out of range, or a value given to an option that takes
+// none.
+CommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
+
+// The text --help prints.
+std::string UsageText();
+
+// The text --version prints: "dayloom-cli (Dayloom) 3.1".
+std::string VersionText();

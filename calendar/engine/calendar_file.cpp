@@ -1,0 +1,26 @@
+#include "calendar/engine/calendar_file.h"
+
+#include "calendar/engine/html_calendar.h"
+#include "calendar/engine/product.h"
+#include "platform/errors.h"
+
+TBitmap MakeWeekendTile() {
+  TBitmap Tile(105, 137);
+  Tile.Fill(0xC0, 0xC0, 0xC0);
+  return Tile;
+}
+
+std::string CalendarFileName(const CalendarRequest& Request) {
+  return Request.MakePDF ? "calendar.pdf" : "calendar.html";
+}
+
+std::string WriteCalendarFile(const CalendarRequest& Request, const DayNameTable& DayNames,
+                              const MonthNameTable& MonthNames, const CalendarLook& Look,
+                              const std::string& Folder) {
+  if (!Request.MakePDF) return WriteHtmlCalendar(Request, DayNames, MonthNames, Look.WeekendColor, Folder);
+  if (Look.WeekendTile == nullptr) throw EInvalidOperation("A PDF calendar needs its weekend tile");
+  const std::string FileName = Folder + CalendarFileName(Request);
+  WritePdfCalendar(Request, DayNames, MonthNames, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName,
+                   Look.Owner);
+  return FileName;
+}
