@@ -1,6 +1,7 @@
 # Installs the program's component of the build at BUILD_DIR into a fresh
 # PREFIX and checks that the program, its icon, its menu entry and its
-# AppStream description arrive where the desktop looks for them.
+# AppStream description arrive where the desktop looks for them, and the
+# command-line tool and its manual page where a shell and man look.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component dayloom
@@ -12,7 +13,9 @@ foreach(installed
     bin/dayloom
     share/icons/hicolor/scalable/apps/dayloom.svg
     share/applications/dayloom.desktop
-    share/metainfo/example.norvane.dayloom.metainfo.xml)
+    share/metainfo/example.norvane.dayloom.metainfo.xml
+    bin/dayloom-cli
+    share/man/man1/dayloom-cli.1)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
