@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStringList>
+#include <cstddef>
+#include <iterator>
 
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
