@@ -1,9 +1,9 @@
 #pragma once
-// The window's two pictures, drawn when the window is made.
+// The banner picture at the top of the window, drawn when the window is
+// made. (The other picture, the weekend tile, is the engine's
+// MakeWeekendTile, which the command-line tool shares.)
 
-#include "calendar/engine/calendar_file.h"  // MakeWeekendTile, the other picture, shared with the command-line tool
 #include "platform/bitmap.h"
 
-// The banner at the top: the word Dayloom in bold dark-blue letters on
-// white, 368 x 67 pixels.
+// The word Dayloom in bold dark-blue letters on white, 368 x 67 pixels.
 TBitmap MakeBanner();

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "calendar/engine/calendar_file.h"
 #include "calendar/engine/html_calendar.h"
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
-#include "calendar/ui/pictures.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/window_font.h"
 #include "tests/ui/window_fixture.h"
