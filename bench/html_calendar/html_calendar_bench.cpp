@@ -2,6 +2,11 @@
 // calendar.html) against the least any program could do: writing the same
 // bytes, prepared in advance, with one write() call to a file in the same
 // folder.
+//
+// The folder is made under TMPDIR. On a disk, the kernel's writeback of
+// earlier iterations dominates both figures and swings from run to run;
+// TMPDIR=/dev/shm (a memory file system) leaves the work that is the
+// program's own: the document, the temporary file and the rename.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
