@@ -15,6 +15,8 @@
 namespace {
 
 using testing_support::FileExists;
+using testing_support::InChildWithoutRoot;
+using testing_support::MessageOf;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -164,15 +166,14 @@ TEST_F(HtmlCalendarFileTest, AFileWhereTheFolderShouldBeIsCannotCreateFile) {
 TEST_F(HtmlCalendarFileTest, AReadOnlyFolderKeepsTheEarlierCalendar) {
   const std::string earlier = FFolder.File("calendar.html");
   WriteFile(earlier, "earlier calendar");
+  chmod(earlier.c_str(), 0644);
   chmod(FFolder.Path().c_str(), 0555);
-  if (access(FFolder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
 
-  try {
-    Write(September2024(0, true), EnglishMonthNames(), FDocumentFolder);
-    FAIL() << "no error";
-  } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + earlier);
-  }
+  const std::string message = InChildWithoutRoot([&] {
+    return MessageOf<EFCreateError>([&] { Write(September2024(0, true), EnglishMonthNames(), FDocumentFolder); });
+  });
+
+  EXPECT_EQ(message, "Cannot create file " + earlier);
   EXPECT_EQ(ReadFile(earlier), "earlier calendar");
 }
 

@@ -24,6 +24,8 @@ using pdf_calendar_testing::Entries;
 using pdf_calendar_testing::GreyTile;
 using pdf_calendar_testing::PdfCalendarTest;
 using pdf_calendar_testing::September2024;
+using testing_support::InChildWithoutRoot;
+using testing_support::MessageOf;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -31,46 +33,6 @@ using testing_support::WriteFile;
 // Runs a command line; its output goes to Log. True when it exits with 0.
 bool RunTool(const std::string& Command, const std::string& Log) {
   return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
-
-// The message of the Exception Call raises, or "" when it raises none.
-std::string MessageOf(const std::function<void()>& Call) {
-  try {
-    Call();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
-// Runs Call in a child process that holds no more rights than an ordinary
-// user (a test run as root passes any mode bits) and returns the text it
-// gives back.
-std::string InChildWithoutRoot(const std::function<std::string()>& Call) {
-  int channel[2];
-  if (pipe(channel) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    std::string result;
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-      result = "cannot give up root";
-    } else {
-      result = Call();
-    }
-    const ssize_t written = write(channel[1], result.data(), result.size());
-    _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(got));
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
-  return result;
 }
 
 TEST_F(PdfCalendarTest, ColouredWeekendsGiveTwelvePictureObjectsAndLeaveNoTemporaryFile) {
@@ -89,9 +51,9 @@ TEST_F(PdfCalendarTest, ColouredWeekendsGiveTwelvePictureObjectsAndLeaveNoTempor
 // makes every attempt to create one fail.
 TEST_F(PdfCalendarTest, WithoutColouredWeekendsNoTemporaryFileIsEverMade) {
   std::filesystem::create_directory("~tmpim1");
-  EXPECT_EQ(MessageOf([&] { MakePage(September2024(0, false)); }), "");
-  EXPECT_EQ(MessageOf([&] { MakePage(September2024(1, false)); }), "");
-  EXPECT_EQ(MessageOf([&] { MakePage(September2024(0, true)); }), "Cannot create file ~tmpim1");
+  EXPECT_EQ(MessageOf<Exception>([&] { MakePage(September2024(0, false)); }), "");
+  EXPECT_EQ(MessageOf<Exception>([&] { MakePage(September2024(1, false)); }), "");
+  EXPECT_EQ(MessageOf<Exception>([&] { MakePage(September2024(0, true)); }), "Cannot create file ~tmpim1");
 }
 
 TEST_F(PdfCalendarTest, QpdfFindsNoFaultInEitherLayout) {
@@ -124,7 +86,7 @@ TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     TBitmap tile = GreyTile();
-    const std::string message = MessageOf([&] {
+    const std::string message = MessageOf<Exception>([&] {
       WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
                        [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
     });
@@ -150,7 +112,7 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
   const std::string message = InChildWithoutRoot([&] {
     if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
     TBitmap tile = GreyTile();
-    return MessageOf([&] {
+    return MessageOf<Exception>([&] {
       WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
                        [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
     });
@@ -170,7 +132,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
   TComponent window(nullptr);
   TBitmap tile = GreyTile();
 
-  const std::string message = MessageOf([&] {
+  const std::string message = MessageOf<Exception>([&] {
     WritePdfCalendar(September2024(1, true), EnglishDayNames(), EnglishMonthNames(),
                      [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
   });

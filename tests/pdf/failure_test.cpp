@@ -18,7 +18,9 @@ using pdf_testing::EmptyDocumentGolden;
 using pdf_testing::MakePicture;
 using pdf_testing::WriterTest;
 using testing_support::FileExists;
+using testing_support::MessageOf;
 using testing_support::ReadFile;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
@@ -32,37 +34,6 @@ std::vector<std::string> Entries(const std::string& Folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// The message of the error Call raises, or "" when it raises none.
-template <typename TError>
-std::string MessageOf(const std::function<void()>& Call) {
-  try {
-    Call();
-  } catch (const TError& e) {
-    return e.what();
-  }
-  return "";
-}
-
-// Writes past Limit bytes fail as on a full disk: with SIGXFSZ ignored
-// the write returns EFBIG instead of the process being killed.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t Limit) : FHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &FPrevious);
-    rlimit limited = FPrevious;
-    limited.rlim_cur = Limit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &FPrevious);
-    std::signal(SIGXFSZ, FHandler);
-  }
-
- private:
-  void (*FHandler)(int);
-  rlimit FPrevious{};
-};
 
 TEST_F(FailureTest, AFileNameThatCannotBeCreatedLeavesNothingBehind) {
   struct Case {
@@ -108,7 +79,7 @@ TEST_F(FailureTest, AFullDiskWhileSavingKeepsTheEarlierDocument) {
   writer->TextOut(10, 10, "lost");
   std::string message;
   {
-    FileSizeLimit limit(2000);  // the document needs more than 3000 bytes
+    ScopedFileSizeLimit limit(2000);  // the document needs more than 3000 bytes
     message = MessageOf<EWriteError>([&] { writer->EndDoc(); });
   }
   EXPECT_EQ(message, "Stream write error");
@@ -122,7 +93,7 @@ TEST_F(FailureTest, AFullDiskWhilePlacingAPictureLeavesNoFile) {
   writer->BeginDoc();
   std::string message;
   {
-    FileSizeLimit limit(10000);
+    ScopedFileSizeLimit limit(10000);
     message = MessageOf<EWriteError>([&] { writer->Draw(0, 0, tile); });
   }
   EXPECT_EQ(message, "Stream write error");

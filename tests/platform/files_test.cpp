@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -12,7 +10,9 @@
 namespace {
 
 using testing_support::FileExists;
+using testing_support::MessageOf;
 using testing_support::ReadFile;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::TempFolder;
 using testing_support::TempHome;
 using testing_support::WriteFile;
@@ -59,22 +59,11 @@ TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) 
   const std::string path = folder.File("calendar.pdf");
   WriteFile(path, "earlier");
 
-  // A file size limit stands in for a full disk: writes past it fail with
-  // EFBIG instead of killing the process once SIGXFSZ is ignored.
-  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit limited = previous;
-  limited.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limited);
   std::string message;
-  try {
-    SaveFileAtomically(path, std::string(100000, 'y'));
-  } catch (const EWriteError& e) {
-    message = e.what();
+  {
+    ScopedFileSizeLimit fullDisk(4096);
+    message = MessageOf<EWriteError>([&] { SaveFileAtomically(path, std::string(100000, 'y')); });
   }
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_EQ(message, "Stream write error");
   EXPECT_EQ(ReadFile(path), "earlier");

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +17,10 @@
 namespace {
 
 using namespace std::string_literals;
+using testing_support::InChildWithoutRoot;
+using testing_support::MessageOf;
 using testing_support::ReadFile;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::TempHome;
 using testing_support::WriteFile;
 
@@ -27,12 +28,7 @@ constexpr std::size_t MiB = std::size_t{1} << 20;
 
 // The message of the error that WriteRegInteger raises; empty when none.
 std::string WriteError(const std::string& Name, int Value) {
-  try {
-    WriteRegInteger(SettingsKey, Name, Value);
-  } catch (const ERegistryException& e) {
-    return e.what();
-  }
-  return {};
+  return MessageOf<ERegistryException>([&] { WriteRegInteger(SettingsKey, Name, Value); });
 }
 
 std::vector<std::string> LinesOf(const std::string& Text) {
@@ -146,22 +142,15 @@ TEST(RegFaultsTest, AReadOnlyFolderKeepsTheOldValueAndNamesTheValueInTheError) {
   chmod(SettingsFile(home).c_str(), 0644);
   chmod((SettingsFile(home) + ".lock").c_str(), 0644);
 
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    int failures = 0;
-    if (ReadRegInteger(SettingsKey, "WeekStart", 1) != 0) failures |= 1;
-    if (WriteError("WeekStart", 1) != "Failed to set data for 'WeekStart'") failures |= 2;
-    if (ReadRegInteger(SettingsKey, "WeekStart", 1) != 0) failures |= 4;
-    _exit(failures);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  // 1: the old value was not read; 2: the write did not fail as it should;
-  // 4: the old value did not stay.
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string outcome = InChildWithoutRoot([] {
+    std::string seen;
+    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1)) + "; ";
+    seen += "write: " + WriteError("WeekStart", 1) + "; ";
+    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1));
+    return seen;
+  });
+
+  EXPECT_EQ(outcome, "read 0; write: Failed to set data for 'WeekStart'; read 0");
   EXPECT_EQ(ReadFile(SettingsFile(home)), before);
   EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
 }
@@ -171,17 +160,11 @@ TEST(RegFaultsTest, AFullDiskKeepsTheOldValueAndLeavesNoTemporaryFile) {
   WriteRegInteger(SettingsKey, "WeekStart", 0);
   const std::string before = ReadFile(SettingsFile(home));
 
-  // A file size limit stands in for a full disk once SIGXFSZ is ignored.
-  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit limited = previous;
-  limited.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  const std::string message = WriteError("WeekStart", 1);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
-
+  std::string message;
+  {
+    ScopedFileSizeLimit fullDisk(16);
+    message = WriteError("WeekStart", 1);
+  }
   EXPECT_EQ(message, "Failed to set data for 'WeekStart'");
   EXPECT_EQ(ReadFile(SettingsFile(home)), before);
   EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));

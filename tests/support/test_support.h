@@ -2,6 +2,10 @@
 // Small helpers shared by the tests: a fresh temporary folder that stands in
 // for the user's home, and whole-file reads and writes.
 
+#include <sys/resource.h>
+
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -64,6 +68,38 @@ class TempHome {
   ScopedEnv FConfig;
   ScopedEnv FData;
 };
+
+// Writes past Limit bytes fail as on a full disk: with SIGXFSZ ignored a
+// write returns EFBIG instead of the process being killed.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t Limit);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  void (*FHandler)(int);
+  rlimit FPrevious{};
+};
+
+// The message of the TError that Call raises, or "" when it raises none.
+// Any other error passes through to fail the test.
+template <typename TError = std::exception>
+std::string MessageOf(const std::function<void()>& Call) {
+  try {
+    Call();
+  } catch (const TError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Runs Call in a child process that holds no more rights than an ordinary
+// account (root passes any mode bits, so a read-only folder only binds
+// once root is given up) and returns the text Call gives back. The folders
+// Call uses must let other accounts pass through them.
+std::string InChildWithoutRoot(const std::function<std::string()>& Call);
 
 bool FileExists(const std::string& Path);
 std::string ReadFile(const std::string& Path);  // empty when unreadable
