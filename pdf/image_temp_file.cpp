@@ -11,23 +11,22 @@
 
 namespace {
 
-// Reads from Fd to the end of the file into Target; false on a failed
-// read. Expected is the file's size when opened: the first read asks for
-// one byte more, so the read that finds the end needs no new room.
-bool ReadAll(int Fd, std::size_t Expected, TPDFBuffer& Target) {
+// Appends the Size bytes of the open file Fd to Target; false when
+// reading fails or the file ends early.
+bool ReadExactly(int Fd, std::size_t Size, TPDFBuffer& Target) {
   const std::size_t start = Target.Size();
-  for (;;) {
-    const std::size_t have = Target.Size() - start;
-    const std::size_t room = have <= Expected ? Expected - have + 1 : 64 * 1024;
-    char* into = Target.Extend(room);
-    const ssize_t got = read(Fd, into, room);
-    Target.Truncate(Target.Size() - room + (got > 0 ? static_cast<std::size_t>(got) : 0));
-    if (got == 0) return true;
-    if (got < 0 && errno != EINTR) {
+  char* into = Target.Extend(Size);
+  std::size_t have = 0;
+  while (have < Size) {
+    const ssize_t got = read(Fd, into + have, Size - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
       Target.Truncate(start);
       return false;
     }
+    have += static_cast<std::size_t>(got);
   }
+  return true;
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ void AppendImageTempFile(const std::string& Name, TPDFBuffer& Target) {
   if (fd < 0) throw EFOpenError(Name);
   struct stat status{};
   const bool read = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                    ReadAll(fd, static_cast<std::size_t>(status.st_size), Target);
+                    ReadExactly(fd, static_cast<std::size_t>(status.st_size), Target);
   close(fd);
   if (!read) throw EFOpenError(Name);
 }
