@@ -10,6 +10,7 @@
 
 #include "calendar/engine/RGB2HTML.h"
 #include "platform/errors.h"
+#include "tests/engine/september_2024.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -50,15 +51,6 @@ std::string Join(const std::vector<std::string>& Lines) {
   std::string text;
   for (const std::string& line : Lines) text += line + "\r\n";
   return text;
-}
-
-CalendarRequest September2024(int WeekStart, bool ColorWeekends) {
-  CalendarRequest request;
-  request.Month = 8;
-  request.Year = 2024;
-  request.WeekStart = WeekStart;
-  request.ColorWeekends = ColorWeekends;
-  return request;
 }
 
 std::string EnglishCalendar(const CalendarRequest& Request) {

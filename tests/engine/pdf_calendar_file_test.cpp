@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/calendar_file.h"
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "platform/errors.h"
@@ -21,9 +22,7 @@ namespace {
 
 using pdf_calendar_testing::CountOf;
 using pdf_calendar_testing::Entries;
-using pdf_calendar_testing::GreyTile;
 using pdf_calendar_testing::PdfCalendarTest;
-using pdf_calendar_testing::September2024;
 using testing_support::InChildWithoutRoot;
 using testing_support::MessageOf;
 using testing_support::ReadFile;
@@ -33,6 +32,17 @@ using testing_support::WriteFile;
 // Runs a command line; its output goes to Log. True when it exits with 0.
 bool RunTool(const std::string& Command, const std::string& Log) {
   return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
+}
+
+TEST(WeekendTileTest, IsA105By137PictureOfGreyC0C0C0) {
+  const TBitmap tile = MakeWeekendTile();
+  ASSERT_EQ(tile.Width(), 105);
+  ASSERT_EQ(tile.Height(), 137);
+  ASSERT_EQ(tile.PixelFormat(), TPixelFormat::pf24bit);
+  int grey = 0;
+  for (int y = 0; y < tile.Height(); ++y)
+    for (int x = 0; x < tile.Width() * 3; ++x) grey += tile.ScanLine(y)[x] == 0xC0;
+  EXPECT_EQ(grey, 105 * 137 * 3);
 }
 
 TEST_F(PdfCalendarTest, ColouredWeekendsGiveTwelvePictureObjectsAndLeaveNoTemporaryFile) {
@@ -85,7 +95,7 @@ TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
   const std::string paths[] = {Folder().File("missing/calendar.pdf"), Folder().File("plain/calendar.pdf")};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    TBitmap tile = GreyTile();
+    TBitmap tile = MakeWeekendTile();
     const std::string message = MessageOf<Exception>([&] {
       WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
                        [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
@@ -111,7 +121,7 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
 
   const std::string message = InChildWithoutRoot([&] {
     if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
-    TBitmap tile = GreyTile();
+    TBitmap tile = MakeWeekendTile();
     return MessageOf<Exception>([&] {
       WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
                        [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
@@ -130,7 +140,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
   WriteFile(Output(), "the earlier calendar");
   std::filesystem::create_directory("~tmpim4");
   TComponent window(nullptr);
-  TBitmap tile = GreyTile();
+  TBitmap tile = MakeWeekendTile();
 
   const std::string message = MessageOf<Exception>([&] {
     WritePdfCalendar(September2024(1, true), EnglishDayNames(), EnglishMonthNames(),
@@ -145,7 +155,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
 
 TEST_F(PdfCalendarTest, TheWriterIsGoneWhenThePageIsDone) {
   TComponent window(nullptr);
-  TBitmap tile = GreyTile();
+  TBitmap tile = MakeWeekendTile();
   WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
                    [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
   EXPECT_EQ(window.ComponentCount(), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "calendar/engine/calendar_file.h"
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "platform/clock.h"
@@ -10,21 +11,6 @@
 
 namespace pdf_calendar_testing {
 
-CalendarRequest September2024(int WeekStart, bool ColorWeekends) {
-  CalendarRequest request;
-  request.Month = 8;
-  request.Year = 2024;
-  request.WeekStart = WeekStart;
-  request.ColorWeekends = ColorWeekends;
-  request.MakePDF = true;
-  return request;
-}
-
-TBitmap GreyTile() {
-  TBitmap tile(105, 137);
-  tile.Fill(0xC0, 0xC0, 0xC0);
-  return tile;
-}
 
 std::vector<std::string> ContentLines(const std::string& Pdf) {
   // The content stream comes before every picture, so no picture's bytes
@@ -74,7 +60,7 @@ void PdfCalendarTest::SetScreenDpi(int Dpi) {
 
 std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleWidth, const DayNameTable& DayNames,
                                       const MonthNameTable& MonthNames) {
-  TBitmap tile = GreyTile();
+  TBitmap tile = MakeWeekendTile();
   WritePdfCalendar(Request, DayNames, MonthNames, [TitleWidth](const std::string&) { return TitleWidth; }, tile,
                    ProductPageAddress, Output(), nullptr);
   return testing_support::ReadFile(Output());

@@ -12,15 +12,10 @@
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "platform/bitmap.h"
+#include "tests/engine/september_2024.h"
 #include "tests/support/test_support.h"
 
 namespace pdf_calendar_testing {
-
-// September 2024: the 1st is a Sunday, the month has 30 days.
-CalendarRequest September2024(int WeekStart, bool ColorWeekends);
-
-// The weekend tile the window holds: 105 x 137, 24-bit, all C0C0C0.
-TBitmap GreyTile();
 
 // The lines of the page's content stream (object 2), without their CR LF.
 std::vector<std::string> ContentLines(const std::string& Pdf);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/calendar_file.h"
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "platform/errors.h"
@@ -18,7 +19,6 @@ namespace {
 using pdf_calendar_testing::ContentLines;
 using pdf_calendar_testing::CountOf;
 using pdf_calendar_testing::PdfCalendarTest;
-using pdf_calendar_testing::September2024;
 using testing_support::ReadFile;
 
 constexpr int PageHeight = 612;
@@ -162,7 +162,7 @@ TEST_F(PdfCalendarTest, TitleIsCentredByItsWidthInTheWindowFontRoundedHalfToEven
 
 TEST_F(PdfCalendarTest, TheWindowFontMeasuresTheTitleItself) {
   std::vector<std::string> measured;
-  TBitmap tile = pdf_calendar_testing::GreyTile();
+  TBitmap tile = MakeWeekendTile();
   MonthNameTable months = EnglishMonthNames();
   months[8] = "Wrzesie\xf1";
   WritePdfCalendar(September2024(1, false), EnglishDayNames(), months,
