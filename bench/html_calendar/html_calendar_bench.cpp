@@ -67,7 +67,7 @@ CalendarRequest September2024() {
 void BM_BuildHtmlCalendarOnly(benchmark::State& State) {
   const CalendarRequest request = September2024();
   for (auto _ : State) {
-    benchmark::DoNotOptimize(BuildHtmlCalendar(request, EnglishDayNames(), EnglishMonthNames(), DefaultWeekendColor));
+    benchmark::DoNotOptimize(BuildHtmlCalendar(request, EnglishNames(), DefaultWeekendColor));
   }
 }
 BENCHMARK(BM_BuildHtmlCalendarOnly)->ComputeStatistics("min", Least);
@@ -76,14 +76,14 @@ void BM_BuildAndSaveHtmlCalendar(benchmark::State& State) {
   const CalendarRequest request = September2024();
   for (auto _ : State) {
     benchmark::DoNotOptimize(
-        WriteHtmlCalendar(request, EnglishDayNames(), EnglishMonthNames(), DefaultWeekendColor, Folder()));
+        WriteHtmlCalendar(request, EnglishNames(), DefaultWeekendColor, Folder()));
   }
 }
 BENCHMARK(BM_BuildAndSaveHtmlCalendar)->ComputeStatistics("min", Least);
 
 void BM_WritePreparedLinesBaseline(benchmark::State& State) {
   const std::string bytes =
-      BuildHtmlCalendar(September2024(), EnglishDayNames(), EnglishMonthNames(), DefaultWeekendColor);
+      BuildHtmlCalendar(September2024(), EnglishNames(), DefaultWeekendColor);
   const std::string path = Folder() + "baseline.html";
   for (auto _ : State) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

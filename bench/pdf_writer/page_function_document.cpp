@@ -12,6 +12,6 @@ void MakeDocumentWithWritePdfCalendar(const std::string& Path, TBitmap& Tile) {
   request.WeekStart = 0;
   request.ColorWeekends = true;
   request.MakePDF = true;
-  WritePdfCalendar(request, EnglishDayNames(), EnglishMonthNames(), [](const std::string&) { return 100; }, Tile,
+  WritePdfCalendar(request, EnglishNames(), [](const std::string&, int) { return 100; }, Tile,
                    "https://example.org/dayloom", Path, nullptr);
 }

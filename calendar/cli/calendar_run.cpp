@@ -50,8 +50,8 @@ std::string MakeCalendarFromOptions(const CliOptions& Options) {
   const RegionalNames& Regional = GetRegionalNames();
   TBitmap Tile = MakeWeekendTile();
   const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TitleWidthInWindowFont, &Tile, nullptr};
-  const std::string Path = WriteCalendarFile(Request, FillDayNames(Request.LocalizedNames, Regional),
-                                             FillMonthNames(Request.LocalizedNames, Regional), Look, Folder);
+  const std::string Path =
+      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder);
   if (Options.Open) ShellOpen(Path);
   return Path;
 }

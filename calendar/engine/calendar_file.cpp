@@ -14,13 +14,11 @@ std::string CalendarFileName(const CalendarRequest& Request) {
   return Request.MakePDF ? "calendar.pdf" : "calendar.html";
 }
 
-std::string WriteCalendarFile(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const CalendarLook& Look,
+std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,
                               const std::string& Folder) {
-  if (!Request.MakePDF) return WriteHtmlCalendar(Request, DayNames, MonthNames, Look.WeekendColor, Folder);
+  if (!Request.MakePDF) return WriteHtmlCalendar(Request, Names, Look.WeekendColor, Folder);
   if (Look.WeekendTile == nullptr) throw EInvalidOperation("A PDF calendar needs its weekend tile");
   const std::string FileName = Folder + CalendarFileName(Request);
-  WritePdfCalendar(Request, DayNames, MonthNames, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName,
-                   Look.Owner);
+  WritePdfCalendar(Request, Names, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName, Look.Owner);
   return FileName;
 }

@@ -34,6 +34,5 @@ struct CalendarLook {
 // earlier file in one step, and returns that path. The PDF's Author names
 // the product page. Raises what WriteHtmlCalendar and WritePdfCalendar
 // raise; an earlier file then stays whole.
-std::string WriteCalendarFile(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const CalendarLook& Look,
+std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,
                               const std::string& Folder);

@@ -86,25 +86,25 @@ void AddClosing(LineBuffer& Lines) {
 
 }  // namespace
 
-std::string BuildHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const std::string& WeekendColor) {
+std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
+                              const std::string& WeekendColor) {
   // The grid refuses a month outside the year before the title indexes
   // the month names with it.
   GetDate(Request, 1);
 
   LineBuffer lines;
   AddHead(lines, Request.ColorWeekends, WeekendColor);
-  AddTitleRow(lines, MonthNames[static_cast<std::size_t>(Request.Month)], Request.Year);
-  AddWeekdayRow(lines, Request.WeekStart, DayNames);
+  AddTitleRow(lines, Names.Months[static_cast<std::size_t>(Request.Month)], Request.Year);
+  AddWeekdayRow(lines, Request.WeekStart, Names.Days);
   AddDayRows(lines, Request);
   AddClosing(lines);
   return lines.Take();
 }
 
-std::string WriteHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const std::string& WeekendColor,
+std::string WriteHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
+                              const std::string& WeekendColor,
                               const std::string& Folder) {
   const std::string path = Folder + "calendar.html";
-  SaveFileAtomically(path, BuildHtmlCalendar(Request, DayNames, MonthNames, WeekendColor));
+  SaveFileAtomically(path, BuildHtmlCalendar(Request, Names, WeekendColor));
   return path;
 }

@@ -11,13 +11,13 @@
 // Request.ColorWeekends), 91 without. Names go in exactly as they are,
 // without HTML escaping. WeekendColor is six hexadecimal digits.
 // Raises EConvertError for a month the grid refuses.
-std::string BuildHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const std::string& WeekendColor);
+std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
+                              const std::string& WeekendColor);
 
 // Saves the document as Folder + "calendar.html" (Folder ends in "/"),
 // replacing an earlier one in one step, and returns that path. Raises
 // EFCreateError with the path when the file cannot be created; an earlier
 // file then stays whole.
-std::string WriteHtmlCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                              const MonthNameTable& MonthNames, const std::string& WeekendColor,
+std::string WriteHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
+                              const std::string& WeekendColor,
                               const std::string& Folder);

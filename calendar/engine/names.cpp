@@ -48,3 +48,16 @@ MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source) {
   }
   return names;
 }
+
+int NamesCodePage(bool Localized, const RegionalNames& Source) {
+  return Localized ? Source.CodePage : WesternCodePage;
+}
+
+CalendarNames FillCalendarNames(bool Localized, const RegionalNames& Source) {
+  return {FillDayNames(Localized, Source), FillMonthNames(Localized, Source), NamesCodePage(Localized, Source)};
+}
+
+const CalendarNames& EnglishNames() {
+  static const CalendarNames names{EnglishDayNames(), EnglishMonthNames(), WesternCodePage};
+  return names;
+}

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/code_page.h"
+
 using DayNameTable = std::array<std::string, 7>;     // 0 = Sunday
 using MonthNameTable = std::array<std::string, 12>;  // 0 = January
 
@@ -16,6 +18,16 @@ const MonthNameTable& EnglishMonthNames();
 struct RegionalNames {
   DayNameTable LongDayNames;      // 0 = Sunday
   MonthNameTable LongMonthNames;  // 0 = January
+  int CodePage = WesternCodePage;  // the code page of the bytes above
+};
+
+// The names one calendar prints, and the code page their bytes are in: it
+// goes with them to the PDF page, which draws texts outside code page 1252
+// in a font that has their letters.
+struct CalendarNames {
+  DayNameTable Days;      // 0 = Sunday
+  MonthNameTable Months;  // 0 = January
+  int CodePage = WesternCodePage;
 };
 
 // The regional names read at start-up; the English names until set.
@@ -32,3 +44,14 @@ DayNameTable FillDayNames(bool Localized, const RegionalNames& Source);
 // upper case. No other first byte changes: accented letters of 8-bit code
 // pages and lead bytes of double-byte ones stay as they are.
 MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source);
+
+// The code page of the names the fill routines give: the regional names'
+// when Localized, otherwise 1252 (the English names are plain ASCII).
+int NamesCodePage(bool Localized, const RegionalNames& Source);
+
+// Both tables as FillDayNames and FillMonthNames fill them, with their
+// code page.
+CalendarNames FillCalendarNames(bool Localized, const RegionalNames& Source);
+
+// The English names, as FillCalendarNames(false, ...) gives them.
+const CalendarNames& EnglishNames();

@@ -84,10 +84,10 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
   return MonthNames[static_cast<std::size_t>(Request.Month)] + " " + std::to_string(Request.Year);
 }
 
-void WritePdfCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                      const MonthNameTable& MonthNames, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
+void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+                      TBitmap& Tile,
                       const std::string& ProductPage, const std::string& FileName, TComponent* Owner) {
-  const std::string title = PdfCalendarTitle(Request, MonthNames);
+  const std::string title = PdfCalendarTitle(Request, Names.Months);
   const PageLayout layout;
 
   // Owned here so that a failing step frees it (and its temporary image
@@ -100,9 +100,9 @@ void WritePdfCalendar(const CalendarRequest& Request, const DayNameTable& DayNam
   // The frame is stroked twice.
   for (int pass = 0; pass < 2; ++pass) writer->DrawRectangle(12, 12, PageWidth - 12, PageHeight - 12);
 
-  DrawTitle(*writer, layout, title, TitleWidth(title));
+  DrawTitle(*writer, layout, title, TitleWidth(title, Names.CodePage));
   writer->Font().Size = 16;
-  DrawWeekdayRow(*writer, layout, Request.WeekStart, DayNames);
+  DrawWeekdayRow(*writer, layout, Request.WeekStart, Names.Days);
   DrawGrid(*writer, layout, Request, Tile);
   writer->EndDoc();
 }

@@ -12,9 +12,9 @@
 #include "platform/bitmap.h"
 #include "platform/component.h"
 
-// The width in pixels of Text set in the main window's font. The title is
-// centred by this width, not by the PDF font's.
-using TextWidthMeasure = std::function<int(const std::string& Text)>;
+// The width in pixels of Text, 8-bit text in CodePage, set in the main
+// window's font. The title is centred by this width, not by the PDF font's.
+using TextWidthMeasure = std::function<int(const std::string& Text, int CodePage)>;
 
 // The month's name, a space and the year: "September 2024". Raises
 // EConvertError for a month outside 0 to 11.
@@ -33,6 +33,6 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // ("~tmpim<k>") when a tile's temporary file cannot be made in the current
 // directory, EConvertError for a month outside 0 to 11. No temporary image
 // file is left behind either way.
-void WritePdfCalendar(const CalendarRequest& Request, const DayNameTable& DayNames,
-                      const MonthNameTable& MonthNames, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
+void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+                      TBitmap& Tile,
                       const std::string& ProductPage, const std::string& FileName, TComponent* Owner);

@@ -153,9 +153,12 @@ CalendarRequest TForm1::Request() const {
 
 std::string TForm1::GetDate(int Cell) const { return ::GetDate(Request(), Cell); }
 
-void TForm1::ShraniImenaDnevov() { FDayNames = FillDayNames(CheckBox2->isChecked(), GetRegionalNames()); }
+void TForm1::ShraniImenaDnevov() {
+  FNames.Days = FillDayNames(CheckBox2->isChecked(), GetRegionalNames());
+  FNames.CodePage = ::NamesCodePage(CheckBox2->isChecked(), GetRegionalNames());
+}
 
-void TForm1::ShraniImenaMesecev() { FMonthNames = FillMonthNames(CheckBox2->isChecked(), GetRegionalNames()); }
+void TForm1::ShraniImenaMesecev() { FNames.Months = FillMonthNames(CheckBox2->isChecked(), GetRegionalNames()); }
 
 std::string TForm1::DocumentFolderFor(const std::string& FileName) const {
   return FDocumentFolder ? *FDocumentFolder : DocumentFolder(FileName);
@@ -200,7 +203,7 @@ void TForm1::WriteAndOpen(const CalendarRequest& Calendar) {
   ShraniImenaDnevov();
   ShraniImenaMesecev();
   const CalendarLook Look{FWeekendColor, TitleWidthInWindowFont, &Image2->Picture(), this};
-  ShellOpen(WriteCalendarFile(Calendar, FDayNames, FMonthNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
+  ShellOpen(WriteCalendarFile(Calendar, FNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
 }
 
 void TForm1::Button5Click() {

@@ -56,8 +56,10 @@ class TForm1 : public QWidget, public TComponent {
   const std::string& WeekendColor() const { return FWeekendColor; }
 
   // The name tables of the last calendar, refilled at the start of each.
-  const DayNameTable& DayNames() const { return FDayNames; }
-  const MonthNameTable& MonthNames() const { return FMonthNames; }
+  const DayNameTable& DayNames() const { return FNames.Days; }
+  const MonthNameTable& MonthNames() const { return FNames.Months; }
+  // Their code page: the regional names' when they are localized.
+  int NamesCodePage() const { return FNames.CodePage; }
 
   // The request as the controls stand now.
   CalendarRequest Request() const;
@@ -100,8 +102,7 @@ class TForm1 : public QWidget, public TComponent {
   std::string FProgramVersion;
   std::string FMakerSiteAddress;
   std::string FWeekendColor;
-  DayNameTable FDayNames;
-  MonthNameTable FMonthNames;
+  CalendarNames FNames;
   std::optional<std::string> FDocumentFolder;
   TMessageBoxes FMessageBoxes;
   bool FActivated = false;

@@ -5,8 +5,9 @@
 #include "calendar/ui/ansi_codepage.h"
 
 RegionalNames ReadRegionalNames(const QLocale& Locale) {
-  const std::string codePage = AnsiCodePageFor(Locale);
+  const int codePage = AnsiCodePageFor(Locale);
   RegionalNames names;
+  names.CodePage = codePage;
   for (std::size_t day = 0; day < names.LongDayNames.size(); ++day) {
     // Qt counts Monday 1 ... Sunday 7.
     const int qtDay = day == 0 ? 7 : static_cast<int>(day);

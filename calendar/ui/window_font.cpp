@@ -13,6 +13,6 @@ QFont WindowFont() {
   return Font;
 }
 
-int TitleWidthInWindowFont(const std::string& AnsiText) {
-  return QFontMetrics(WindowFont()).horizontalAdvance(FromAnsi(AnsiText));
+int TitleWidthInWindowFont(const std::string& AnsiText, int CodePage) {
+  return QFontMetrics(WindowFont()).horizontalAdvance(FromAnsi(AnsiText, CodePage));
 }

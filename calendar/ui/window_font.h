@@ -11,6 +11,6 @@
 // the default sans-serif; 13 pixels high.
 QFont WindowFont();
 
-// The width in pixels of AnsiText, 8-bit text in the current locale's ANSI
-// code page, set in WindowFont().
-int TitleWidthInWindowFont(const std::string& AnsiText);
+// The width in pixels of AnsiText, 8-bit text in CodePage, set in
+// WindowFont().
+int TitleWidthInWindowFont(const std::string& AnsiText, int CodePage);

@@ -41,8 +41,7 @@ class SameBytesTest : public CliTest {
     const CalendarLook Look{Case.WeekendColor, TitleWidthInWindowFont, &Tile, nullptr};
     const bool Localized = Case.Expected.LocalizedNames;
     const std::string Path =
-        WriteCalendarFile(Case.Expected, FillDayNames(Localized, GetRegionalNames()),
-                          FillMonthNames(Localized, GetRegionalNames()), Look, Folder);
+        WriteCalendarFile(Case.Expected, FillCalendarNames(Localized, GetRegionalNames()), Look, Folder);
     SetRegionalNames(Saved);
     SetScreenResolutionSource({});
     return testing_support::ReadFile(Path);

@@ -54,7 +54,7 @@ std::string Join(const std::vector<std::string>& Lines) {
 }
 
 std::string EnglishCalendar(const CalendarRequest& Request) {
-  return BuildHtmlCalendar(Request, EnglishDayNames(), EnglishMonthNames(), DefaultWeekendColor);
+  return BuildHtmlCalendar(Request, EnglishNames(), DefaultWeekendColor);
 }
 
 TEST(HtmlCalendarTest, MondayStartWithColouredWeekendsMatchesTheGoldenFile) {
@@ -96,7 +96,7 @@ TEST(HtmlCalendarTest, PickedColourTitleAndNamesGoInAsTheyAre) {
   request.WeekStart = 0;
   request.ColorWeekends = true;
 
-  const std::vector<std::string> lines = Lines(BuildHtmlCalendar(request, days, months, "FF0000"));
+  const std::vector<std::string> lines = Lines(BuildHtmlCalendar(request, {days, months}, "FF0000"));
   ASSERT_EQ(lines.size(), 92u);
   EXPECT_EQ(lines[9],
             "  td.weekend{background: #FF0000; font-family: Verdana, Tahoma, Arial, Helvetica, sans-serif; "
@@ -119,7 +119,7 @@ TEST(HtmlCalendarTest, AMonthOutsideTheYearIsAConvertError) {
 class HtmlCalendarFileTest : public testing::Test {
  protected:
   std::string Write(const CalendarRequest& Request, const MonthNameTable& Months, const std::string& Folder) {
-    return WriteHtmlCalendar(Request, EnglishDayNames(), Months, DefaultWeekendColor, Folder);
+    return WriteHtmlCalendar(Request, {EnglishDayNames(), Months}, DefaultWeekendColor, Folder);
   }
 
   TempFolder FFolder;

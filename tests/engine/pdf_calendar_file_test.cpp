@@ -97,8 +97,7 @@ TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
     SCOPED_TRACE(path);
     TBitmap tile = MakeWeekendTile();
     const std::string message = MessageOf<Exception>([&] {
-      WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
-                       [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
+      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, path, nullptr);
     });
     EXPECT_EQ(message, "Cannot create file " + path);
     EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"plain"}) << "a temporary file was left";
@@ -123,8 +122,7 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
     if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
     TBitmap tile = MakeWeekendTile();
     return MessageOf<Exception>([&] {
-      WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
-                       [](const std::string&) { return 100; }, tile, ProductPageAddress, path, nullptr);
+      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, path, nullptr);
     });
   });
 
@@ -143,8 +141,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
   TBitmap tile = MakeWeekendTile();
 
   const std::string message = MessageOf<Exception>([&] {
-    WritePdfCalendar(September2024(1, true), EnglishDayNames(), EnglishMonthNames(),
-                     [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
+    WritePdfCalendar(September2024(1, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, Output(), &window);
   });
 
   EXPECT_EQ(message, "Cannot create file ~tmpim4");
@@ -156,8 +153,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
 TEST_F(PdfCalendarTest, TheWriterIsGoneWhenThePageIsDone) {
   TComponent window(nullptr);
   TBitmap tile = MakeWeekendTile();
-  WritePdfCalendar(September2024(0, true), EnglishDayNames(), EnglishMonthNames(),
-                   [](const std::string&) { return 100; }, tile, ProductPageAddress, Output(), &window);
+  WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, Output(), &window);
   EXPECT_EQ(window.ComponentCount(), 0);
   EXPECT_EQ(ReadFile(Output()).rfind("%PDF-1.4\r\n", 0), 0u);
 }

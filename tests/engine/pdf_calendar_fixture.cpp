@@ -61,8 +61,8 @@ void PdfCalendarTest::SetScreenDpi(int Dpi) {
 std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleWidth, const DayNameTable& DayNames,
                                       const MonthNameTable& MonthNames) {
   TBitmap tile = MakeWeekendTile();
-  WritePdfCalendar(Request, DayNames, MonthNames, [TitleWidth](const std::string&) { return TitleWidth; }, tile,
-                   ProductPageAddress, Output(), nullptr);
+  WritePdfCalendar(Request, {DayNames, MonthNames}, [TitleWidth](const std::string&, int) { return TitleWidth; },
+                   tile, ProductPageAddress, Output(), nullptr);
   return testing_support::ReadFile(Output());
 }
 

@@ -165,9 +165,10 @@ TEST_F(PdfCalendarTest, TheWindowFontMeasuresTheTitleItself) {
   TBitmap tile = MakeWeekendTile();
   MonthNameTable months = EnglishMonthNames();
   months[8] = "Wrzesie\xf1";
-  WritePdfCalendar(September2024(1, false), EnglishDayNames(), months,
-                   [&](const std::string& Text) {
+  WritePdfCalendar(September2024(1, false), {EnglishDayNames(), months, 1250},
+                   [&](const std::string& Text, int CodePage) {
                      measured.push_back(Text);
+                     EXPECT_EQ(CodePage, 1250) << "the measure reads the title in the names' code page";
                      return 0;
                    },
                    tile, ProductPageAddress, Output(), nullptr);

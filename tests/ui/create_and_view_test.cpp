@@ -57,8 +57,7 @@ TEST_F(CreateAndViewTest, WritesTheEnginesBytesForTheChosenRequestAndOpensThem) 
     ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
     const RegionalNames& Regional = GetRegionalNames();
     EXPECT_EQ(testing_support::ReadFile(Path),
-              BuildHtmlCalendar(Case.Expected, FillDayNames(Case.Localized, Regional),
-                                FillMonthNames(Case.Localized, Regional), "c0c0c0"));
+              BuildHtmlCalendar(Case.Expected, FillCalendarNames(Case.Localized, Regional), "c0c0c0"));
     EXPECT_EQ(Opened, std::vector<std::string>{Path});
   }
 }
@@ -101,8 +100,8 @@ TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTh
   const std::string Expected = Documents.File("expected.pdf");
   TBitmap Tile = MakeWeekendTile();
   const RegionalNames& Regional = GetRegionalNames();
-  WritePdfCalendar({8, 2024, 0, true, true, true}, FillDayNames(true, Regional), FillMonthNames(true, Regional),
-                   TitleWidthInWindowFont, Tile, ProductPageAddress, Expected, nullptr);
+  WritePdfCalendar({8, 2024, 0, true, true, true}, FillCalendarNames(true, Regional), TitleWidthInWindowFont, Tile,
+                   ProductPageAddress, Expected, nullptr);
   const std::string Pdf = testing_support::ReadFile(PdfPath);
   EXPECT_EQ(Pdf.substr(0, 8), "%PDF-1.4");
   EXPECT_EQ(Pdf, testing_support::ReadFile(Expected));

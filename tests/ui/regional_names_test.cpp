@@ -96,8 +96,8 @@ struct SystemLocaleCase {
   for (int month = 0; month < 12; ++month)
     same = same && FromAnsi(names.LongMonthNames[month]) == system.standaloneMonthName(month + 1, QLocale::LongFormat);
   if (!same)
-    std::fprintf(stderr, "January read as \"%s\" (code page %s), Qt's system locale gives \"%s\"\n",
-                 names.LongMonthNames[0].c_str(), CurrentAnsiCodePage().c_str(),
+    std::fprintf(stderr, "January read as \"%s\" (code page %d), Qt's system locale gives \"%s\"\n",
+                 names.LongMonthNames[0].c_str(), CurrentAnsiCodePage(),
                  qPrintable(system.standaloneMonthName(1, QLocale::LongFormat)));
   std::exit(same ? 0 : 1);
 }

@@ -21,10 +21,10 @@ TEST(WindowFontTest, IsLiberationSansAt13PixelsWhereMsSansSerifIsMissing) {
 TEST(WindowFontTest, TitleWidthIsTheTextsAdvanceInTheWindowFont) {
   if (QFontDatabase::hasFamily("MS Sans Serif")) GTEST_SKIP() << "MS Sans Serif is installed here";
   // Measured once by hand for Liberation Sans at 13 pixels.
-  EXPECT_EQ(TitleWidthInWindowFont("Use localized names of days and months"), 237);
-  EXPECT_EQ(TitleWidthInWindowFont(""), 0);
-  const int Short = TitleWidthInWindowFont("May 2024");
-  const int Long = TitleWidthInWindowFont("September 2024");
+  EXPECT_EQ(TitleWidthInWindowFont("Use localized names of days and months", 1252), 237);
+  EXPECT_EQ(TitleWidthInWindowFont("", 1252), 0);
+  const int Short = TitleWidthInWindowFont("May 2024", 1252);
+  const int Long = TitleWidthInWindowFont("September 2024", 1252);
   EXPECT_GT(Short, 0);
   EXPECT_GT(Long, Short);
   EXPECT_EQ(Long, QFontMetrics(WindowFont()).horizontalAdvance("September 2024"));

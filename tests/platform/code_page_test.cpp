@@ -1,0 +1,72 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+TEST(Utf8ToCodePageTest, WritesTheCodePagesBytesAndTheNearestCharacterForOnesItLacks) {
+  struct Case {
+    const char* Utf8;
+    int CodePage;
+    const char* Expected;
+    const char* Why;
+  };
+  const Case cases[] = {
+      {"f\u00e9vrier", 1252, "f\xe9vrier", "a letter of the code page"},
+      {"stycze\u0144", 1250, "stycze\xf1", ""},
+      {"\u044f\u043d\u0432\u0430\u0440\u044c", 1251, "\xff\xed\xe2\xe0\xf0\xfc", ""},
+      {"\u6708", 932, "\x8c\x8e", "two bytes in a double-byte code page"},
+      {"\u20ac", 1252, "\x80", ""},
+      {"\u043f\u02bc\u044f\u0442\u043d\u0438\u0446\u044f", 1251, "\xef\x92\xff\xf2\xed\xe8\xf6\xff",
+       "the Ukrainian Friday's modifier apostrophe becomes the right quote mark"},
+      {"stycze\u0144", 1252, "styczen", "an accented letter loses its accent"},
+      {"\u015broda", 1252, "sroda", ""},
+      {"\u6708", 1251, "?", "no near character at all"},
+      {"a\U0001F600b", 1252, "a?b", "one character outside the BMP, one \"?\""},
+      {"a\xffz", 1252, "a?z", "a byte that is no UTF-8"},
+      {"", 1252, "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePage(c.Utf8, c.CodePage), c.Expected) << c.Utf8 << ": " << c.Why;
+}
+
+TEST(Utf8ToCodePageTest, TheBestFitsDoNotDependOnTheUsersLocale) {
+  const std::string before = Utf8ToCodePage("stycze\u0144", 1252);
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous != nullptr ? previous : "C";
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(Utf8ToCodePage("stycze\u0144", 1252), before);
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(CodePageToUtf8Test, ReadsTheCodePagesBytesAndAQuestionMarkForEachUndefinedByte) {
+  struct Case {
+    const char* Bytes;
+    int CodePage;
+    const char* Utf8;
+  };
+  const Case cases[] = {
+      {"F\xe9vrier", 1252, "F\u00e9vrier"},
+      {"\xff\xed\xe2\xe0\xf0\xfc", 1251, "\u044f\u043d\u0432\u0430\u0440\u044c"},
+      {"\x8c\x8e", 932, "\u6708"},
+      {"a\x81z", 1252, "a?z"},  // 0x81 means nothing in code page 1252
+      {"a\x8c", 932, "a?"},     // a lead byte with nothing after it
+      {"December 2024", 1252, "December 2024"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodePageToUtf8(c.Bytes, c.CodePage), c.Utf8) << c.Bytes;
+}
+
+TEST(CodePageTest, AnUnknownCodePageGivesNothing) {
+  EXPECT_EQ(Utf8ToCodePage("janvier", 99999), "");
+  EXPECT_EQ(CodePageToUtf8("janvier", 99999), "");
+}
+
+TEST(CodePageTest, PlainAsciiIsEveryByteBelow128) {
+  EXPECT_TRUE(IsPlainAscii(""));
+  EXPECT_TRUE(IsPlainAscii("September 2024\x7f"));
+  EXPECT_FALSE(IsPlainAscii("F\xe9vrier"));
+}
+
+}  // namespace
