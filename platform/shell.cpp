@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 extern char** environ;
@@ -15,33 +16,36 @@ ShellOpener& CurrentOpener() {
   return opener;
 }
 
-// Starts "xdg-open Target" as a grandchild so that it is never left a
-// zombie and we never wait for the viewer. No shell is involved, so the
-// target cannot change what runs.
-void XdgOpen(const std::string& Target) {
+// Starts "xdg-open Target" as a grandchild, so that it is never left a
+// zombie and we never wait for the viewer; the child only tells whether
+// it could be started. No shell is involved, so the target cannot change
+// what runs.
+bool XdgOpen(const std::string& Target) {
   const pid_t child = fork();
-  if (child < 0) return;
+  if (child < 0) return false;
   if (child == 0) {
     std::string program = "xdg-open";
     std::string argument = Target;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t viewer = 0;
-    posix_spawnp(&viewer, "xdg-open", nullptr, nullptr, argv, environ);
-    _exit(0);
+    _exit(posix_spawnp(&viewer, "xdg-open", nullptr, nullptr, argv, environ) == 0 ? 0 : 1);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-void ShellOpen(const std::string& Target) {
+bool ShellOpen(const std::string& Target) {
   const ShellOpener& opener = CurrentOpener();
-  if (opener) {
-    opener(Target);
-  } else {
-    XdgOpen(Target);
-  }
+  return opener ? opener(Target) : XdgOpen(Target);
 }
 
 void SetShellOpener(ShellOpener Opener) { CurrentOpener() = std::move(Opener); }
+
+void OpenDocument(const std::string& Path) {
+  if (!ShellOpen(Path)) throw EViewerNotStarted(Path);
+}

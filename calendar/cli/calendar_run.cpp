@@ -7,24 +7,29 @@
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
 #include "calendar/settings/reg.h"
-#include "calendar/ui/window_font.h"
+#include "platform/window_font.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/screen.h"
-#include "platform/shell.h"
 
-CalendarRequest RequestFromOptions(const CliOptions& Options) {
+CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn) {
   const LocalDateTime Today = Now();
   CalendarRequest Request;
   Request.Month = Options.Month.value_or(Today.Month) - 1;
   Request.Year = Options.Year.value_or(std::clamp(Today.Year, 1900, 2100));
-  // The settings are read in the window's order, and only when needed.
-  Request.WeekStart = Options.WeekStart ? *Options.WeekStart
-                                        : (ReadRegInteger(SettingsKey, "WeekStart", 1) == 0 ? 0 : 1);
   Request.ColorWeekends = Options.ColorWeekends;
-  Request.LocalizedNames = Options.Localized ? *Options.Localized : ReadRegInteger(SettingsKey, "Localized", 0) == 1;
   Request.MakePDF = Options.MakePDF;
+  Request.WeekStart = Options.WeekStart.value_or(1);
+  Request.LocalizedNames = Options.Localized.value_or(false);
+  if (Options.WeekStart && Options.Localized) return Request;
+
+  // The settings are read only when an option leaves a choice open, in the
+  // window's order.
+  const TStoredSettings Stored;
+  if (!Stored.Problem().empty() && Warn) Warn(Stored.Problem() + "; choices that cannot be read take their defaults");
+  if (!Options.WeekStart) Request.WeekStart = Stored.ReadInteger(SettingsKey, "WeekStart", 1) == 0 ? 0 : 1;
+  if (!Options.Localized) Request.LocalizedNames = Stored.ReadInteger(SettingsKey, "Localized", 0) == 1;
   return Request;
 }
 
@@ -39,8 +44,8 @@ std::string OutputFolderFor(const CliOptions& Options, const std::string& FileNa
   return Folder;
 }
 
-std::string MakeCalendarFromOptions(const CliOptions& Options) {
-  const CalendarRequest Request = RequestFromOptions(Options);
+std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn) {
+  const CalendarRequest Request = RequestFromOptions(Options, Warn);
   if (Options.Dpi) {
     const int Dpi = *Options.Dpi;
     SetScreenResolutionSource([Dpi] { return ScreenResolution{Dpi, Dpi}; });
@@ -49,9 +54,8 @@ std::string MakeCalendarFromOptions(const CliOptions& Options) {
 
   const RegionalNames& Regional = GetRegionalNames();
   TBitmap Tile = MakeWeekendTile();
-  const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TitleWidthInWindowFont, &Tile, nullptr};
+  const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr};
   const std::string Path =
       WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder);
-  if (Options.Open) ShellOpen(Path);
   return Path;
 }

@@ -3,18 +3,26 @@
 // settings filling in what they leave open, made into one calendar file
 // by the same path the window takes.
 
+#include <functional>
 #include <string>
 
 #include "calendar/cli/command_line.h"
 #include "calendar/engine/calendar_request.h"
 
+// Takes one line of warning (without the program's name) that the run
+// gives on its way and goes on after.
+using WarningSink = std::function<void(const std::string& Warning)>;
+
 // The request Options make. Month and year default to today's (the year
 // clamped into 1900 to 2100); the week start and the names, when no option
-// sets them, are read from the settings store as the window reads them:
+// sets them, are read from the stored settings as the window reads them:
 // a stored WeekStart of 0 means Monday, anything else Sunday; a stored
-// Localized of 1 means regional names. Raises ERegistryException when a
-// stored value cannot be read. Nothing is ever written to the settings.
-CalendarRequest RequestFromOptions(const CliOptions& Options);
+// Localized of 1 means regional names. The settings are only read: nothing
+// is created or changed. A settings file that cannot be read whole, or is
+// no registry file, gives one warning to Warn and the defaults for what
+// could not be read. Raises ERegistryException when a stored value has a
+// type other than text.
+CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
 
 // The folder the calendar FileName is written into, with its trailing "/":
 // --output made absolute and created with its parents when missing,
@@ -23,7 +31,7 @@ CalendarRequest RequestFromOptions(const CliOptions& Options);
 std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName);
 
 // Makes the calendar Options ask for and returns its full path. --dpi puts
-// in place the screen resolution the PDF tiles are sized by; --open hands
-// the file to the desktop's opener. Raises what reading the settings and
-// writing the file raise.
-std::string MakeCalendarFromOptions(const CliOptions& Options);
+// in place the screen resolution the PDF tiles are sized by. Raises what
+// reading the settings and writing the file raise. (Opening the file, for
+// --open, is the caller's: the path is printed first.)
+std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn = {});

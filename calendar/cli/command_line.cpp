@@ -100,6 +100,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   CommandLine Line;
   for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
     const std::string& Argument = Arguments[Index];
+    if (Argument == "-h") {  // the one short option, as most tools take it
+      Line.Action = CliAction::ShowHelp;
+      break;
+    }
     if (Argument == "--") {  // the end of the options; the tool takes no other arguments
       if (Index + 1 < Arguments.size()) throw EUsageError("unexpected argument '" + Arguments[Index + 1] + "'");
       break;
@@ -151,11 +155,15 @@ std::string UsageText() {
          "  --dpi N                pixels per inch that size the PDF's weekend\n"
          "                         tiles, 1 to 10000 (default: 96)\n"
          "  --open                 open the calendar with the desktop's viewer\n"
-         "  --help                 show this help and exit\n"
+         "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
          "\n"
-         "Exit status: 0 on success, 1 when the calendar or the settings cannot be\n"
-         "read or written, 2 for a wrong command line.\n";
+         "The stored choices are only read, never written; a settings file that\n"
+         "cannot be read gives a warning, and its choices take their defaults.\n"
+         "\n"
+         "Exit status: 0 on success; 1 when the calendar cannot be written, a\n"
+         "stored choice is not a text, or --open finds no program to show the\n"
+         "calendar (its path is printed all the same); 2 for a wrong command line.\n";
 }
 
 std::string VersionText() { return std::string("dayloom-cli (Dayloom) ") + ProgramVersionText; }

@@ -40,8 +40,8 @@ class EUsageError : public Exception {
   using Exception::Exception;
 };
 
-// Reads Arguments (without the program name). --help and --version end the
-// reading where they stand. When an option is given twice the last one
+// Reads Arguments (without the program name). --help (or -h) and --version
+// end the reading where they stand. When an option is given twice the last one
 // counts, and --english and --localized undo each other. Raises
 // EUsageError for an unknown option or argument, a missing or malformed
 // value, a value out of range, or a value given to an option that takes

@@ -1,6 +1,7 @@
-// dayloom-cli: the window's calendars from the command line.
+// dayloom-cli: the window's calendars from the command line. It needs no
+// display: the names come from QtCore's locale data, and the title is
+// measured on the window font's file.
 
-#include <QGuiApplication>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,32 +12,24 @@
 #include "calendar/cli/fixed_clock.h"
 #include "calendar/engine/names.h"
 #include "calendar/ui/regional_names.h"
+#include "platform/shell.h"
 
 namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// Qt's notes about the desktop session (such as a missing XDG_RUNTIME_DIR)
-// concern no one who only asked for a calendar; its errors are still told.
-void QuietQtNotes(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
-  if (Type == QtCriticalMsg || Type == QtFatalMsg) std::cerr << "dayloom-cli: " << Message.toStdString() << '\n';
-}
+void Warn(const std::string& Warning) { std::cerr << "dayloom-cli: warning: " << Warning << '\n'; }
 
-// Qt is there only to measure the PDF's title in the window's font, which
-// the offscreen platform does without a display.
 int MakeCalendar(const CliOptions& Options) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtNotes);
-  // Qt sees no option of ours: it would take some (-display, -platform) as its own.
-  static char ProgramName[] = "dayloom-cli";
-  int QtArgc = 1;
-  char* QtArgv[] = {ProgramName, nullptr};
-  QGuiApplication Application(QtArgc, QtArgv);
   UseFixedTimeFromEnvironment();
-  SetRegionalNames(ReadSystemRegionalNames());
   try {
-    std::cout << MakeCalendarFromOptions(Options) << '\n';
+    SetRegionalNames(ReadSystemRegionalNames());
+    const std::string Path = MakeCalendarFromOptions(Options, Warn);
+    // The path goes out first: it is where the calendar is, whether or not
+    // a viewer can show it.
+    std::cout << Path << std::endl;
+    if (Options.Open) OpenDocument(Path);
     return 0;
   } catch (const std::exception& Error) {
     std::cerr << "dayloom-cli: " << Error.what() << '\n';

@@ -1,8 +1,7 @@
 #include "calendar/settings/reg.h"
 
 #include "calendar/settings/registry_hive.h"
-#include "calendar/settings/str_to_int.h"
-#include "platform/errors.h"
+#include "calendar/settings/stored_integer.h"
 
 int ReadRegInteger(const std::string& KeyPath, const std::string& ValueName, int Default) {
   TRegistryHive hive;
@@ -14,21 +13,28 @@ int ReadRegInteger(const std::string& KeyPath, const std::string& ValueName, int
     return Default;
   }
   const auto value = file.FindValue(KeyPath, ValueName);
-  if (!value) return Default;
-
-  std::string text;  // a value without data reads as the empty text, whatever its type
-  if (!value->Data.empty()) {
-    if (value->Type != REG_SZ && value->Type != REG_EXPAND_SZ)
-      throw ERegistryException("Invalid data type for '" + ValueName + "'");
-    text = value->Data.substr(0, value->Data.find('\0'));
-  }
-  int number = 0;
-  return TryStrToInt(text, number) ? number : Default;
+  return StoredInteger(value ? &*value : nullptr, ValueName, Default);
 }
 
 void WriteRegInteger(const std::string& KeyPath, const std::string& ValueName, int Value) {
   TRegistryHive hive;
-  const TRegistryValue value{ValueName, REG_SZ, std::to_string(Value) + '\0'};
-  if (!hive.File().SetValue(KeyPath, value) || !hive.Save())
-    throw ERegistryException("Failed to set data for '" + ValueName + "'");
+  if (!hive.File().SetValue(KeyPath, IntegerValue(ValueName, Value)) || !hive.Save()) RaiseSetDataFailed(ValueName);
+}
+
+class TStoredSettings::TSource {
+ public:
+  TRegistryFile File;
+};
+
+TStoredSettings::TStoredSettings() : FSource(std::make_unique<TSource>()) {
+  TRegistryHive hive(TRegistryAccess::ReadOnly);
+  FSource->File = std::move(hive.File());
+  if (!hive.Problem().empty()) FProblem = hive.Path() + ": " + hive.Problem();
+}
+
+TStoredSettings::~TStoredSettings() = default;
+
+int TStoredSettings::ReadInteger(const std::string& KeyPath, const std::string& ValueName, int Default) const {
+  const auto value = FSource->File.FindValue(KeyPath, ValueName);
+  return StoredInteger(value ? &*value : nullptr, ValueName, Default);
 }

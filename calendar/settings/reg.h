@@ -5,6 +5,7 @@
 // creates the key when missing (reads included), reads or writes one value
 // and closes again; nothing is kept between calls.
 
+#include <memory>
 #include <string>
 
 // The key holding the program's settings, under HKEY_CURRENT_USER.
@@ -22,3 +23,27 @@ int ReadRegInteger(const std::string& KeyPath, const std::string& ValueName, int
 // Raises ERegistryException "Failed to set data for '<ValueName>'", with the
 // stored value left as it was, when the file cannot be written.
 void WriteRegInteger(const std::string& KeyPath, const std::string& ValueName, int Value);
+
+// The stored settings as a reader that must change nothing sees them
+// (dayloom-cli): read once, creating no key, file, folder or lock file.
+class TStoredSettings {
+ public:
+  TStoredSettings();
+  ~TStoredSettings();
+  TStoredSettings(const TStoredSettings&) = delete;
+  TStoredSettings& operator=(const TStoredSettings&) = delete;
+
+  // As ReadRegInteger reads it, from what was read; a missing key gives
+  // Default. Raises ERegistryException as ReadRegInteger does.
+  int ReadInteger(const std::string& KeyPath, const std::string& ValueName, int Default) const;
+
+  // "<file>: <reason>" when the settings file exists but could not be read
+  // whole or is no registry file; empty otherwise. What could not be read
+  // takes its default.
+  const std::string& Problem() const { return FProblem; }
+
+ private:
+  class TSource;  // what was read, as the platform keeps its settings
+  std::unique_ptr<TSource> FSource;
+  std::string FProblem;
+};

@@ -15,16 +15,25 @@ bool IsBlankLine(std::string_view Text) {
   return true;
 }
 
-// The file's lines without their line ends. A CR before an LF belongs to
-// the line end; a last line needs no line end.
-std::vector<std::string_view> SplitLines(std::string_view Text) {
-  std::vector<std::string_view> lines;
+// One physical line of the file: its text without the line end, and the
+// line end as it was written ("\r\n", "\n", or "" for a last line without).
+struct TPhysicalLine {
+  std::string_view Text;
+  std::string_view Ending;
+};
+
+// The file's lines. A CR before an LF belongs to the line end; a last line
+// needs no line end.
+std::vector<TPhysicalLine> SplitLines(std::string_view Text) {
+  std::vector<TPhysicalLine> lines;
   while (!Text.empty()) {
     const std::size_t end = Text.find('\n');
-    std::string_view line = Text.substr(0, end);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
+    if (end == std::string_view::npos) {
+      lines.push_back({Text, {}});
+      break;
+    }
+    const std::size_t textEnd = end > 0 && Text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back({Text.substr(0, textEnd), Text.substr(textEnd, end + 1 - textEnd)});
     Text.remove_prefix(end + 1);
   }
   return lines;
@@ -54,15 +63,15 @@ std::string SectionLine(std::string_view KeyPath) {
 // lines that end in "\", each next one indented; Count receives how many
 // lines the value takes. When the lines do not join into a value, the first
 // line is read alone.
-std::optional<TRegistryValue> ParseValueAt(const std::vector<std::string_view>& Lines, std::size_t First,
+std::optional<TRegistryValue> ParseValueAt(const std::vector<TPhysicalLine>& Lines, std::size_t First,
                                            std::size_t& Count) {
   Count = 1;
-  std::string joined(Lines[First]);
+  std::string joined(Lines[First].Text);
   std::size_t next = First + 1;
-  while (!joined.empty() && joined.back() == '\\' && next < Lines.size() && !Lines[next].empty() &&
-         IsBlank(Lines[next].front())) {
+  while (!joined.empty() && joined.back() == '\\' && next < Lines.size() && !Lines[next].Text.empty() &&
+         IsBlank(Lines[next].Text.front())) {
     joined.pop_back();
-    std::string_view more = Lines[next];
+    std::string_view more = Lines[next].Text;
     while (!more.empty() && IsBlank(more.front())) more.remove_prefix(1);
     joined += more;
     ++next;
@@ -73,53 +82,61 @@ std::optional<TRegistryValue> ParseValueAt(const std::vector<std::string_view>& 
       return value;
     }
   }
-  return ParseValueLine(Lines[First]);
+  return ParseValueLine(Lines[First].Text);
 }
 
-std::string JoinLines(const std::vector<std::string_view>& Lines, std::size_t First, std::size_t Count) {
-  std::string text(Lines[First]);
-  for (std::size_t i = First + 1; i < First + Count; ++i) {
-    text += '\n';
-    text += Lines[i];
+// The bytes of Count physical lines from First on, line ends included.
+std::string RawBytes(const std::vector<TPhysicalLine>& Lines, std::size_t First, std::size_t Count) {
+  std::string bytes;
+  for (std::size_t i = First; i < First + Count; ++i) {
+    bytes += Lines[i].Text;
+    bytes += Lines[i].Ending;
   }
-  return text;
+  return bytes;
 }
 
 }  // namespace
 
 TRegistryFile TRegistryFile::Parse(std::string_view Text) {
-  const std::vector<std::string_view> lines = SplitLines(Text);
+  const std::vector<TPhysicalLine> lines = SplitLines(Text);
   TRegistryFile file;
   for (std::size_t i = 0; i < lines.size();) {
     TLine line;
     std::size_t count = 1;
-    if (i == 0 && lines[i] == RegistryFileHeader) {
+    if (i == 0 && lines[i].Text == RegistryFileHeader) {
       line.Kind = TLineKind::Header;
-    } else if (IsSectionLine(lines[i])) {
+    } else if (IsSectionLine(lines[i].Text)) {
       line.Kind = TLineKind::Section;
-      line.KeyPath = OwnKeyPath(lines[i]);
+      line.KeyPath = OwnKeyPath(lines[i].Text);
     } else if (auto value = ParseValueAt(lines, i, count)) {
       line.Kind = TLineKind::Value;
       line.Value = std::move(*value);
     }
-    line.Text = JoinLines(lines, i, count);
+    line.Text = lines[i].Text;
+    line.Raw = RawBytes(lines, i, count);
     file.FLines.push_back(std::move(line));
     i += count;
   }
   return file;
 }
 
+bool TRegistryFile::HasHeader() const { return !FLines.empty() && FLines.front().Kind == TLineKind::Header; }
+
 std::string TRegistryFile::Serialize() const {
   std::string text;
-  if (FLines.empty() || FLines.front().Kind != TLineKind::Header) {
+  if (FLines.empty() || (FLines.front().Kind == TLineKind::Section && FLines.front().Raw.empty())) {
+    // A file of the program's own making starts as the registry editor's do.
     text += RegistryFileHeader;
     text += "\r\n\r\n";
   }
   for (const TLine& line : FLines) {
-    for (const char c : line.Text) {
-      if (c == '\n') text += '\r';
-      text += c;
+    if (!line.Raw.empty()) {
+      text += line.Raw;
+      continue;
     }
+    // A line of ours after a last line that had no line end starts a line of its own.
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    text += line.Text;
     text += "\r\n";
   }
   return text;
@@ -184,7 +201,7 @@ bool TRegistryFile::CreateKey(std::string_view KeyPath) {
   if (KeyPath.find('\n') != std::string_view::npos) return false;
   // Keys are kept apart by a blank line, as the registry editor writes them.
   if (!FLines.empty() && !IsBlankLine(FLines.back().Text)) FLines.push_back(TLine{});
-  FLines.push_back(TLine{TLineKind::Section, SectionLine(KeyPath), std::string(KeyPath), {}});
+  FLines.push_back(TLine{TLineKind::Section, SectionLine(KeyPath), {}, std::string(KeyPath), {}});
   return true;
 }
 
@@ -201,6 +218,7 @@ bool TRegistryFile::SetValue(std::string_view KeyPath, const TRegistryValue& Val
     TRegistryValue stored = Value;
     stored.Name = line.Value.Name;
     line.Text = *FormatValueLine(stored);
+    line.Raw.clear();
     line.Value = std::move(stored);
     return true;
   }
@@ -216,6 +234,6 @@ bool TRegistryFile::SetValue(std::string_view KeyPath, const TRegistryValue& Val
   while (end < FLines.size() && FLines[end].Kind != TLineKind::Section) ++end;
   while (end > section + 1 && IsBlankLine(FLines[end - 1].Text)) --end;
   FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(end),
-                TLine{TLineKind::Value, std::move(*text), std::nullopt, Value});
+                TLine{TLineKind::Value, std::move(*text), {}, std::nullopt, Value});
   return true;
 }

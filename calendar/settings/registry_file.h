@@ -10,8 +10,9 @@
 // Each key is a bracketed section, followed by its value lines (see
 // registry_value.h). Key paths and value names are compared without regard
 // to case; where a name appears twice, the later line counts, as it does
-// when the editor imports such a file. Lines the reader does not understand
-// (comments, other roots, damaged lines) are kept as they were.
+// when the editor imports such a file. Every line is kept byte for byte,
+// line end included, unless the program changes it: lines the reader does
+// not understand (comments, other roots, damaged lines) never change.
 
 #include <optional>
 #include <string>
@@ -28,10 +29,13 @@ class TRegistryFile {
   // not understood is kept as lines of unknown meaning.
   static TRegistryFile Parse(std::string_view Text);
 
-  // The whole file, every line ending in CR LF: the header first (added when
-  // the text read did not start with it), then every line as it was read
-  // except those changed since.
+  // The whole file: every line as it was read, with its own line end,
+  // except the lines changed or added since, which end in CR LF. A file
+  // begun by the program (none was read) starts with the header line.
   std::string Serialize() const;
+
+  // Whether the text read began with the registry editor's header line.
+  bool HasHeader() const;
 
   bool HasKey(std::string_view KeyPath) const;
   // Every key path under HKEY_CURRENT_USER, in order of first appearance.
@@ -53,9 +57,12 @@ class TRegistryFile {
   enum class TLineKind { Header, Section, Value, Other };
   struct TLine {
     TLineKind Kind = TLineKind::Other;
-    // The physical lines as read, without their line ends, joined by "\n"
-    // where a value goes on over several lines.
+    // The first physical line as read, without its line end; for a line the
+    // program wrote, the whole line.
     std::string Text;
+    // The physical lines exactly as read, line ends included; empty for a
+    // line the program changed or added.
+    std::string Raw;
     // Section: the path under HKEY_CURRENT_USER; none for another root.
     std::optional<std::string> KeyPath;
     TRegistryValue Value;  // Value lines only

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -69,22 +70,9 @@ std::string RegistryFilePath() {
   return config + "/Norvane/registry.reg";
 }
 
-TRegistryHive::TRegistryHive() : FPath(RegistryFilePath()) {
+TRegistryHive::TRegistryHive(TRegistryAccess Access) : FPath(RegistryFilePath()) {
   if (FPath.empty()) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(FolderOf(FPath), ignored);
-  // A lock that cannot be had still lets the file be read, never written.
-  FLockFd = open((FPath + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (FLockFd >= 0) {
-    int locked;
-    do {
-      locked = flock(FLockFd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-      close(FLockFd);
-      FLockFd = -1;
-    }
-  }
+  if (Access == TRegistryAccess::ReadWrite) TakeLock();
   Load();
 }
 
@@ -92,19 +80,46 @@ TRegistryHive::~TRegistryHive() {
   if (FLockFd >= 0) close(FLockFd);
 }
 
+// Readers need no lock: a writer replaces the file in one rename, so a
+// reader sees the old file or the new one, whole.
+void TRegistryHive::TakeLock() {
+  std::error_code ignored;
+  std::filesystem::create_directories(FolderOf(FPath), ignored);
+  // A lock that cannot be had still lets the file be read, never written.
+  FLockFd = open((FPath + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (FLockFd < 0) return;
+  int locked;
+  do {
+    locked = flock(FLockFd, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    close(FLockFd);
+    FLockFd = -1;
+  }
+}
+
 void TRegistryHive::Load() {
   const int fd = open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     // No file yet: the first call of a first run makes it.
-    FRewritable = errno == ENOENT && FLockFd >= 0;
+    if (errno == ENOENT) {
+      FRewritable = FLockFd >= 0;
+    } else {
+      FProblem = std::strerror(errno);
+    }
     return;
   }
   struct stat st{};
   std::string bytes;
   // One byte past the limit tells a file that is too large.
-  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadUpTo(fd, RegistryReadLimit + 1, bytes);
+  const bool isFile = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const bool read = isFile && ReadUpTo(fd, RegistryReadLimit + 1, bytes);
+  const int readError = errno;
   close(fd);
-  if (!read) return;
+  if (!read) {
+    FProblem = isFile ? std::strerror(readError) : "not a regular file";
+    return;
+  }
   FMode = st.st_mode & 07777;
   const bool whole = bytes.size() <= RegistryReadLimit;
   if (!whole) {
@@ -112,8 +127,11 @@ void TRegistryHive::Load() {
     bytes.resize(RegistryReadLimit);
     const std::size_t lastLineEnd = bytes.rfind('\n');
     bytes.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+    FProblem = "larger than 1 MiB, read only as far as that";
   }
   FFile = TRegistryFile::Parse(bytes);
+  if (!bytes.empty() && !FFile.HasHeader() && FProblem.empty())
+    FProblem = std::string("not a registry file (its first line is not \"") + RegistryFileHeader + "\")";
   FRewritable = whole && FLockFd >= 0;
 }
 

@@ -17,14 +17,20 @@ inline constexpr std::size_t RegistryReadLimit = std::size_t{1} << 20;
 // XDG_CONFIG_HOME counts only when it is an absolute path.
 std::string RegistryFilePath();
 
-// Opens the registry file for one call: creates its folder when missing,
-// takes an exclusive flock on "registry.reg.lock" beside it, and reads the
-// file. The lock is held until the object goes. Never fails: a file that
-// cannot be read reads as empty, and one that cannot be locked, read whole
-// or was never found a folder for cannot be saved.
+enum class TRegistryAccess {
+  ReadWrite,  // the window's calls: may create the folder, the lock file and the file
+  ReadOnly,   // a look that creates and changes nothing, as dayloom-cli takes
+};
+
+// Opens the registry file for one call and reads it. For ReadWrite it
+// first creates the folder when missing and takes an exclusive flock on
+// "registry.reg.lock" beside the file, held until the object goes.
+// Never fails: a file that cannot be read reads as empty, and one that is
+// opened ReadOnly, cannot be locked, read whole or was never found a folder
+// for cannot be saved.
 class TRegistryHive {
  public:
-  TRegistryHive();
+  explicit TRegistryHive(TRegistryAccess Access = TRegistryAccess::ReadWrite);
   ~TRegistryHive();
   TRegistryHive(const TRegistryHive&) = delete;
   TRegistryHive& operator=(const TRegistryHive&) = delete;
@@ -37,12 +43,20 @@ class TRegistryHive {
   // above) or any step fails.
   bool Save();
 
+  const std::string& Path() const { return FPath; }
+  // Why the file could not be read whole, or is no registry file at all
+  // ("Permission denied", "not a registry file ..."); empty when it was
+  // read whole, or does not exist.
+  const std::string& Problem() const { return FProblem; }
+
  private:
+  void TakeLock();
   void Load();
 
   std::string FPath;
   int FLockFd = -1;
   bool FRewritable = false;
   mode_t FMode = 0600;  // the old file's permissions, kept on rewrite
+  std::string FProblem;
   TRegistryFile FFile;
 };

@@ -22,6 +22,7 @@
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
 #include "calendar/ui/window_font.h"
+#include "platform/window_font.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -202,8 +203,8 @@ void TForm1::Button3Click() {
 void TForm1::WriteAndOpen(const CalendarRequest& Calendar) {
   ShraniImenaDnevov();
   ShraniImenaMesecev();
-  const CalendarLook Look{FWeekendColor, TitleWidthInWindowFont, &Image2->Picture(), this};
-  ShellOpen(WriteCalendarFile(Calendar, FNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
+  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &Image2->Picture(), this};
+  OpenDocument(WriteCalendarFile(Calendar, FNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
 }
 
 void TForm1::Button5Click() {

@@ -96,7 +96,8 @@ class TForm1 : public QWidget, public TComponent {
   // The folder FileName is written into, with its trailing "/".
   std::string DocumentFolderFor(const std::string& FileName) const;
   // Refills the names, saves Calendar by the path the command-line tool
-  // shares, and opens the file.
+  // shares, and opens the file; raises EViewerNotStarted, naming the
+  // file, when no program could be started to show it.
   void WriteAndOpen(const CalendarRequest& Calendar);
 
   std::string FProgramVersion;

@@ -22,6 +22,6 @@ ScreenResolution PrimaryScreenResolution() {
 }
 
 void InstallDesktopServices() {
-  SetShellOpener([](const std::string& Target) { QDesktopServices::openUrl(OpenTargetUrl(Target)); });
+  SetShellOpener([](const std::string& Target) { return QDesktopServices::openUrl(OpenTargetUrl(Target)); });
   SetScreenResolutionSource(PrimaryScreenResolution);
 }

@@ -15,6 +15,7 @@ QUrl OpenTargetUrl(const std::string& Target);
 // without a screen.
 ScreenResolution PrimaryScreenResolution();
 
-// Puts QDesktopServices::openUrl in place as the shell opener (its result
-// is not examined) and the primary screen as the resolution source.
+// Puts QDesktopServices::openUrl in place as the shell opener (true when it
+// could start the desktop's opener) and the primary screen as the
+// resolution source.
 void InstallDesktopServices();

@@ -1,18 +1,13 @@
 #include "calendar/ui/window_font.h"
 
-#include <QFontMetrics>
 #include <QStringList>
 
-#include "calendar/ui/ansi_codepage.h"
+#include "platform/window_font.h"
 
 QFont WindowFont() {
   QFont Font;
   Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
   Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(13);
+  Font.setPixelSize(WindowFontPixelSize);
   return Font;
-}
-
-int TitleWidthInWindowFont(const std::string& AnsiText, int CodePage) {
-  return QFontMetrics(WindowFont()).horizontalAdvance(FromAnsi(AnsiText, CodePage));
 }

@@ -1,16 +1,11 @@
 #pragma once
-// The window's font, and the width of a text set in it. The PDF calendar
-// places its title by this width, so the window and the command-line tool
-// measure it the same way.
+// The window's font. Texts the PDF calendar needs measured in it are
+// measured from the font's file (platform/window_font.h), which needs no
+// display; this is the same font as Qt shows it on the window.
 
 #include <QFont>
-#include <string>
 
 // "MS Sans Serif" where it is installed, otherwise "Liberation Sans"
 // (metric-compatible with the widths the window was designed for), then
 // the default sans-serif; 13 pixels high.
 QFont WindowFont();
-
-// The width in pixels of AnsiText, 8-bit text in CodePage, set in
-// WindowFont().
-int TitleWidthInWindowFont(const std::string& AnsiText, int CodePage);

@@ -76,6 +76,7 @@ TEST(CommandLineTest, ReadsEachOptionInBothForms) {
 
 TEST(CommandLineTest, HelpAndVersionEndTheReadingWhereTheyStand) {
   EXPECT_EQ(ParseCommandLine({"--help", "--month", "13"}).Action, CliAction::ShowHelp);
+  EXPECT_EQ(ParseCommandLine({"--pdf", "-h", "--bogus"}).Action, CliAction::ShowHelp);
   EXPECT_EQ(ParseCommandLine({"--pdf", "--version", "--bogus"}).Action, CliAction::ShowVersion);
   // An error before them still counts.
   EXPECT_THROW(ParseCommandLine({"--month", "13", "--help"}), EUsageError);

@@ -84,4 +84,41 @@ TEST_F(OutputTest, OpenHandsTheWrittenFileToXdgOpen) {
   EXPECT_EQ(testing_support::ReadFile(Record), Output() + "/calendar.html\n");
 }
 
+TEST_F(OutputTest, OpenWithoutAViewerStillWritesAndPrintsTheFileButFails) {
+  // A PATH with no xdg-open on it, and one whose xdg-open cannot run.
+  testing_support::TempFolder Empty;
+  testing_support::TempFolder Broken;
+  testing_support::WriteFile(Broken.File("xdg-open"), "not a program");
+  ASSERT_EQ(chmod(Broken.File("xdg-open").c_str(), 0644), 0);
+  for (const std::string& Path : {Empty.Path(), Broken.Path()}) {
+    SCOPED_TRACE(Path);
+    const CliRun Tool = Run({"--open", "--output", Output()}, {{{"PATH", Path}}, {}});
+    const std::string Written = Output() + "/calendar.html";
+    EXPECT_EQ(Tool.Status, 1);
+    EXPECT_EQ(Tool.Out, Written + "\n");
+    EXPECT_EQ(Tool.Err, "dayloom-cli: " + Written + " was saved, but no program could be started to show it\n");
+    EXPECT_TRUE(testing_support::FileExists(Written));
+  }
+}
+
+// Nothing the tool does needs a display, whatever the environment asks Qt
+// for: an ssh session from a desktop exports QT_QPA_PLATFORM and nothing to
+// show it on.
+TEST_F(OutputTest, NeedsNoDisplayWhateverQtIsAskedFor) {
+  for (const bool Pdf : {false, true}) {
+    std::vector<std::string> Arguments = {"--month", "2", "--year", "2024", "--localized"};
+    if (Pdf) Arguments.push_back("--pdf");
+    Arguments.insert(Arguments.end(), {"--output", Work.File("plain")});
+    const CliRun Plain = Run(Arguments, {{{"LC_ALL", "fr_FR.UTF-8"}}, {}});
+    Arguments.back() = Work.File("xcb");
+    const CliRun Xcb = Run(Arguments, {{{"LC_ALL", "fr_FR.UTF-8"}, {"QT_QPA_PLATFORM", "xcb"}},
+                                       {"DISPLAY", "WAYLAND_DISPLAY"}});
+    ASSERT_EQ(Plain.Status, 0) << Plain.Err;
+    ASSERT_EQ(Xcb.Status, 0) << Xcb.Err;
+    EXPECT_EQ(Xcb.Err, "");
+    const std::string Name = Pdf ? "/calendar.pdf" : "/calendar.html";
+    EXPECT_EQ(testing_support::ReadFile(Work.File("xcb") + Name), testing_support::ReadFile(Work.File("plain") + Name));
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 #include "calendar/engine/calendar_file.h"
 #include "calendar/engine/names.h"
 #include "calendar/ui/regional_names.h"
-#include "calendar/ui/window_font.h"
+#include "platform/window_font.h"
 #include "platform/screen.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -38,7 +38,7 @@ class SameBytesTest : public CliTest {
     SetScreenResolutionSource([Dpi = Case.Dpi] { return ScreenResolution{Dpi, Dpi}; });
     const std::string Folder = Window.Path() + "/";
     TBitmap Tile = MakeWeekendTile();
-    const CalendarLook Look{Case.WeekendColor, TitleWidthInWindowFont, &Tile, nullptr};
+    const CalendarLook Look{Case.WeekendColor, TextWidthInWindowFont, &Tile, nullptr};
     const bool Localized = Case.Expected.LocalizedNames;
     const std::string Path =
         WriteCalendarFile(Case.Expected, FillCalendarNames(Localized, GetRegionalNames()), Look, Folder);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,12 +31,68 @@ std::string FirstWeekdayName(const std::string& Html) {
   return Start == std::string::npos ? "" : Html.substr(Start + 1, End - Start - 1);
 }
 
-TEST_F(StoredSettingsTest, NoSettingsFileGivesSundayFirstAndEnglishAndLeavesTheEmptyKey) {
-  const CliRun Tool = Run({"--month", "9", "--year", "2024", "--output", Output()},
-                          {{{"LC_ALL", "fr_FR.UTF-8"}}, {}});
+TEST_F(StoredSettingsTest, NoSettingsFileGivesSundayFirstAndEnglishAndCreatesNothing) {
+  for (const bool Pdf : {false, true}) {
+    std::vector<std::string> Arguments = {"--month", "9", "--year", "2024", "--output", Output()};
+    if (Pdf) Arguments.push_back("--pdf");
+    const CliRun Tool = Run(Arguments, {{{"LC_ALL", "fr_FR.UTF-8"}}, {}});
+    ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+    EXPECT_EQ(Tool.Err, "");
+    if (!Pdf) {
+      EXPECT_EQ(testing_support::ReadFile(Output() + "/calendar.html"), Golden("september_2024_sunday_plain.html"));
+    }
+    // Not the key, the file, its folder or the lock file.
+    EXPECT_FALSE(std::filesystem::exists(Home.ConfigHome())) << "the tool made something under XDG_CONFIG_HOME";
+  }
+}
+
+// A file the tool cannot read as a registry export stays byte for byte as
+// it was; the tool says once which file and why, and goes on.
+TEST_F(StoredSettingsTest, ADamagedFileIsLeftAsItIsWithOneWarning) {
+  std::string Random;
+  for (int I = 0; I < 512; ++I) Random += static_cast<char>((I * 7919 + 13) % 256);
+  const std::string Mixed = "\"WeekStart\"=\"0\"\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\n"
+                            "\"WeekStart\"=\"0\"\r\n; note\n\"Localized\"=\"1\"";
+  for (const std::string& Damaged : {Random, Mixed}) {
+    std::filesystem::create_directories(SettingsFolder(Home));
+    testing_support::WriteFile(SettingsFile(Home), Damaged);
+
+    const CliRun Tool = Run({"--month", "9", "--year", "2024", "--output", Output()});
+
+    ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+    EXPECT_EQ(Tool.Err, "dayloom-cli: warning: " + SettingsFile(Home) +
+                            ": not a registry file (its first line is not \"Windows Registry Editor Version 5.00\"); "
+                            "choices that cannot be read take their defaults\n");
+    EXPECT_EQ(testing_support::ReadFile(SettingsFile(Home)), Damaged);
+    EXPECT_EQ(SettingsFolderEntries(Home), std::vector<std::string>{"registry.reg"});
+  }
+}
+
+// As any reader of the file, the tool takes what it can read from a damaged
+// one: the key's values among the rest.
+TEST_F(StoredSettingsTest, ValuesReadableInADamagedFileStillCount) {
+  std::filesystem::create_directories(SettingsFolder(Home));
+  testing_support::WriteFile(SettingsFile(Home),
+                             "junk\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\n\"WeekStart\"=\"0\"\n");
+  const CliRun Tool = Run({"--month", "9", "--year", "2024", "--english", "--output", Output()});
   ASSERT_EQ(Tool.Status, 0) << Tool.Err;
-  EXPECT_EQ(testing_support::ReadFile(Output() + "/calendar.html"), Golden("september_2024_sunday_plain.html"));
-  EXPECT_EQ(testing_support::ReadFile(SettingsFile(Home)), FileWithValues({}));
+  EXPECT_EQ(FirstWeekdayName(testing_support::ReadFile(Output() + "/calendar.html")), "Monday");
+}
+
+// A file the account may not read: the defaults, with a warning. Root reads
+// any file, so the read runs in a child that has given up root.
+TEST_F(StoredSettingsTest, AnUnreadableFileGivesTheDefaultsWithAWarning) {
+  StoreValues({"\"WeekStart\"=\"0\"", "\"Localized\"=\"1\""});
+  for (const std::string& Folder : {Home.Folder().Path(), Home.ConfigHome(), SettingsFolder(Home)})
+    chmod(Folder.c_str(), 0755);
+  chmod(SettingsFile(Home).c_str(), 0200);
+  const std::string Outcome = testing_support::InChildWithoutRoot([] {
+    std::string Warnings;
+    const CalendarRequest Request =
+        RequestFromOptions(CliOptions{}, [&](const std::string& Warning) { Warnings += Warning + "|"; });
+    return std::to_string(Request.WeekStart) + " " + std::to_string(Request.LocalizedNames) + " " + Warnings;
+  });
+  EXPECT_EQ(Outcome, "1 0 " + SettingsFile(Home) + ": Permission denied; choices that cannot be read take their defaults|");
 }
 
 TEST_F(StoredSettingsTest, StoredChoicesCountUnlessAnOptionOverridesThem) {

@@ -31,15 +31,7 @@ std::string WriteError(const std::string& Name, int Value) {
   return MessageOf<ERegistryException>([&] { WriteRegInteger(SettingsKey, Name, Value); });
 }
 
-std::vector<std::string> LinesOf(const std::string& Text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = Text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(Text.substr(start, end - start));
-  return lines;
-}
-
-TEST(RegFaultsTest, ADamagedFileGivesWhatCanBeReadAndAWriteKeepsEveryUnknownLine) {
+TEST(RegFaultsTest, ADamagedFileGivesWhatCanBeReadAndAWriteAddsOnlyItsOwnLine) {
   TempHome home;
   const std::vector<std::string> unknown = {
       "\x89PNG\x1a\0\0\0\rIHDR\xff\xfe"s,
@@ -57,15 +49,11 @@ TEST(RegFaultsTest, ADamagedFileGivesWhatCanBeReadAndAWriteKeepsEveryUnknownLine
   EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
 
   WriteRegInteger(SettingsKey, "WeekStart", 0);
-  const std::vector<std::string> lines = LinesOf(ReadFile(SettingsFile(home)));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "Windows Registry Editor Version 5.00");
-  std::size_t at = 0;
-  for (const std::string& line : unknown) {
-    const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(), line);
-    EXPECT_NE(found, lines.end()) << "lost or moved: " << line;
-    if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin());
-  }
+  // Only the new value's line is added; every other byte stays, the
+  // missing header and the LF line ends included.
+  const std::size_t afterLocalized = text.find("\"Localized\"=\"1\"\n") + 16;
+  EXPECT_EQ(ReadFile(SettingsFile(home)), text.substr(0, afterLocalized) + "\"WeekStart\"=\"0\"\r\n" +
+                                              text.substr(afterLocalized));
   EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 0);
   EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
 }
@@ -122,37 +110,67 @@ TEST(RegFaultsTest, AKeyThatCanBeNeitherOpenedNorCreatedReadsAsTheDefault) {
   EXPECT_EQ(ReadFile(SettingsFolder(home)), "not a folder");
 }
 
-TEST(RegFaultsTest, AReadOnlyFolderKeepsTheOldValueAndNamesTheValueInTheError) {
+// Obstacles an ordinary account meets: each keeps the stored values as they
+// were, reads what it can, and fails a write with the value's name.
+TEST(RegFaultsTest, AFileOrFolderTheAccountMayNotUseKeepsTheOldValues) {
+  struct Obstacle {
+    const char* Label;
+    mode_t FolderMode;
+    mode_t FileMode;
+    const char* ReadBack;  // WeekStart as read by the account
+  } const Obstacles[] = {
+      {"a read-only folder", 0555, 0644, "0"},
+      // A file that may not be read gives the defaults and must not be
+      // replaced by one holding only the value written.
+      {"a file the account may not read", 0755, 0200, "1"},
+  };
+  for (const Obstacle& Case : Obstacles) {
+    SCOPED_TRACE(Case.Label);
+    TempHome home;
+    WriteRegInteger(SettingsKey, "WeekStart", 0);
+    WriteRegInteger(SettingsKey, "Localized", 1);
+    const std::string before = ReadFile(SettingsFile(home));
+
+    // Root ignores permissions, so the calls run in a child that has given
+    // up root; the folders above are opened for it to pass through.
+    if (geteuid() == 0) {
+      for (auto folder = std::filesystem::path(home.Folder().Path()).parent_path(); folder != folder.root_path();
+           folder = folder.parent_path()) {
+        struct stat st{};
+        if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+          GTEST_SKIP() << folder << " cannot be passed by an account without rights";
+      }
+    }
+    for (const std::string& folder : {home.Folder().Path(), home.ConfigHome()}) chmod(folder.c_str(), 0755);
+    chmod((SettingsFile(home) + ".lock").c_str(), 0666);
+    chmod(SettingsFile(home).c_str(), Case.FileMode);
+    chmod(SettingsFolder(home).c_str(), Case.FolderMode);
+
+    const std::string outcome = InChildWithoutRoot([] {
+      std::string seen;
+      seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1)) + "; ";
+      seen += "write: " + WriteError("WeekStart", 1) + "; ";
+      seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1));
+      return seen;
+    });
+
+    EXPECT_EQ(outcome, "read "s + Case.ReadBack + "; write: Failed to set data for 'WeekStart'; read " + Case.ReadBack);
+    chmod(SettingsFolder(home).c_str(), 0755);
+    chmod(SettingsFile(home).c_str(), 0644);
+    EXPECT_EQ(ReadFile(SettingsFile(home)), before);
+    EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+  }
+}
+
+TEST(RegFaultsTest, ARewriteKeepsTheFilesPermissions) {
   TempHome home;
   WriteRegInteger(SettingsKey, "WeekStart", 0);
-  const std::string before = ReadFile(SettingsFile(home));
-
-  // Root ignores permissions, so the calls run in a child that has given
-  // up root; the folders above are opened for it to pass through.
-  if (geteuid() == 0) {
-    for (auto folder = std::filesystem::path(home.Folder().Path()).parent_path(); folder != folder.root_path();
-         folder = folder.parent_path()) {
-      struct stat st{};
-      if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
-        GTEST_SKIP() << folder << " cannot be passed by an account without rights";
-    }
-  }
-  for (const std::string& folder : {home.Folder().Path(), home.ConfigHome()}) chmod(folder.c_str(), 0755);
-  chmod(SettingsFolder(home).c_str(), 0555);
-  chmod(SettingsFile(home).c_str(), 0644);
-  chmod((SettingsFile(home) + ".lock").c_str(), 0644);
-
-  const std::string outcome = InChildWithoutRoot([] {
-    std::string seen;
-    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1)) + "; ";
-    seen += "write: " + WriteError("WeekStart", 1) + "; ";
-    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1));
-    return seen;
-  });
-
-  EXPECT_EQ(outcome, "read 0; write: Failed to set data for 'WeekStart'; read 0");
-  EXPECT_EQ(ReadFile(SettingsFile(home)), before);
-  EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+  chmod(SettingsFile(home).c_str(), 0640);
+  WriteRegInteger(SettingsKey, "Localized", 1);
+  struct stat st{};
+  ASSERT_EQ(stat(SettingsFile(home).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 0);
 }
 
 TEST(RegFaultsTest, AFullDiskKeepsTheOldValueAndLeavesNoTemporaryFile) {

@@ -66,7 +66,7 @@ TEST(RegistryFileTest, ReadsHexadecimalDataContinuedOverLines) {
   EXPECT_EQ(file.Serialize(), text);
 }
 
-TEST(RegistryFileTest, WritesBackEveryLineAsReadWithCrLf) {
+TEST(RegistryFileTest, WritesBackEveryLineByteForByteWithItsOwnLineEnd) {
   const std::vector<std::string> lines = {
       "Windows Registry Editor Version 5.00",
       "",
@@ -82,14 +82,12 @@ TEST(RegistryFileTest, WritesBackEveryLineAsReadWithCrLf) {
   };
   std::string lf;
   for (const std::string& line : lines) lf += line + "\n";
+  std::string mixed;
+  for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + (i % 2 == 0 ? "\r\n" : "\n");
 
-  EXPECT_EQ(TRegistryFile::Parse(Crlf(lines)).Serialize(), Crlf(lines));
-  EXPECT_EQ(TRegistryFile::Parse(lf).Serialize(), Crlf(lines));
-  // A last line without its line end gets one.
-  EXPECT_EQ(TRegistryFile::Parse(lf.substr(0, lf.size() - 1)).Serialize(), Crlf(lines));
-  // Only the CR right before the LF belongs to the line end.
-  const std::string crAtEnd = Crlf(lines) + "a line ending in CR\r\r\n";
-  EXPECT_EQ(TRegistryFile::Parse(crAtEnd).Serialize(), crAtEnd);
+  for (const std::string& text : {Crlf(lines), lf, mixed, lf.substr(0, lf.size() - 1),
+                                  Crlf(lines) + "a line ending in CR\r\r\n", "\"Bin\"=hex:31,\\\n  32,00\r\n"s})
+    EXPECT_EQ(TRegistryFile::Parse(text).Serialize(), text);
 }
 
 TEST(RegistryFileTest, AnEmptyFileGetsTheHeaderAndTheKey) {
@@ -107,13 +105,13 @@ TEST(RegistryFileTest, AnEmptyFileGetsTheHeaderAndTheKey) {
             "\"WeekStart\"=\"0\"\r\n");
 }
 
-TEST(RegistryFileTest, AFileWithoutTheHeaderKeepsItsLinesBehindANewOne) {
-  auto file = TRegistryFile::Parse("\x7f" "ELF\x02\x01\x01\0\0garbage\n"s);
+TEST(RegistryFileTest, AFileWithoutTheHeaderGetsOnlyTheLinesWritten) {
+  auto file = TRegistryFile::Parse("\x7f" "ELF\x02\x01\x01\0\0garbage\n\"Last\"=\"line without end\""s);
   ASSERT_TRUE(file.SetValue(Key, {"WeekStart", REG_SZ, "1\0"s}));
+  EXPECT_FALSE(file.HasHeader());
   EXPECT_EQ(file.Serialize(),
-            "Windows Registry Editor Version 5.00\r\n"
-            "\r\n"
-            "\x7f" "ELF\x02\x01\x01\0\0garbage\r\n"
+            "\x7f" "ELF\x02\x01\x01\0\0garbage\n"
+            "\"Last\"=\"line without end\"\r\n"
             "\r\n"
             "[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n"
             "\"WeekStart\"=\"1\"\r\n"s);

@@ -17,7 +17,7 @@
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
 #include "calendar/ui/spin_edit.h"
-#include "calendar/ui/window_font.h"
+#include "platform/window_font.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTh
   const std::string Expected = Documents.File("expected.pdf");
   TBitmap Tile = MakeWeekendTile();
   const RegionalNames& Regional = GetRegionalNames();
-  WritePdfCalendar({8, 2024, 0, true, true, true}, FillCalendarNames(true, Regional), TitleWidthInWindowFont, Tile,
+  WritePdfCalendar({8, 2024, 0, true, true, true}, FillCalendarNames(true, Regional), TextWidthInWindowFont, Tile,
                    ProductPageAddress, Expected, nullptr);
   const std::string Pdf = testing_support::ReadFile(PdfPath);
   EXPECT_EQ(Pdf.substr(0, 8), "%PDF-1.4");

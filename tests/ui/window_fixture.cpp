@@ -9,7 +9,10 @@
 WindowTest::WindowTest() : FOldRegionalNames(GetRegionalNames()) {
   SetClock([] { return FixedToday(); });
   SetRegionalNames(FrenchRegionalNames());
-  SetShellOpener([this](const std::string& Target) { Opened.push_back(Target); });
+  SetShellOpener([this](const std::string& Target) {
+    Opened.push_back(Target);
+    return OpenerStarts;
+  });
 }
 
 WindowTest::~WindowTest() {

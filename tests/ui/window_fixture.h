@@ -45,6 +45,7 @@ class WindowTest : public ::testing::Test {
   testing_support::TempHome Home;
   testing_support::TempFolder Documents;
   std::vector<std::string> Opened;
+  bool OpenerStarts = true;  // whether the desktop could start a program for what it was asked to open
   std::vector<ShownBox> Errors;
   std::vector<ShownBox> Informations;
   bool AnswerOk = true;
