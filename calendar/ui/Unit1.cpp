@@ -19,6 +19,7 @@
 #include "calendar/ui/handler_guard.h"
 #include "calendar/ui/image_control.h"
 #include "calendar/ui/pictures.h"
+#include "calendar/ui/push_button.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
 #include "calendar/ui/window_font.h"
@@ -36,12 +37,6 @@ Control* Place(Control* Widget, const char* Name, int Left, int Top, int Width, 
   return Widget;
 }
 
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption) {
-  auto* Button = new QPushButton(Caption, Parent);
-  Button->setAutoDefault(false);
-  Button->setDefault(false);
-  return Button;
-}
 
 }  // namespace
 
@@ -91,13 +86,13 @@ void TForm1::CreateControls() {
   Panel1 = Place(new QFrame(GroupBox2), "Panel1", 80, 76, 25, 25);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAutoFillBackground(true);
-  Button5 = Place(MakeButton(GroupBox2, QStringLiteral("Select color...")), "Button5", 111, 76, 113, 25);
+  Button5 = Place(new TPushButton(QStringLiteral("Select color..."), GroupBox2), "Button5", 111, 76, 113, 25);
   CheckBox2 = Place(new QCheckBox(QStringLiteral("Use localized names of days and months"), GroupBox2),
                     "CheckBox2", 64, 104, 273, 17);
   CheckBox3 = Place(new QCheckBox(QStringLiteral("Create as PDF instead of HTML"), GroupBox2), "CheckBox3", 64,
                     128, 273, 17);
 
-  Button1 = Place(MakeButton(this, QStringLiteral("Create and view")), "Button1", 208, 319, 137, 25);
+  Button1 = Place(new TPushButton(QStringLiteral("Create and view"), this), "Button1", 208, 319, 137, 25);
 
   StatusBar1 = Place(new TStatusBar(this), "StatusBar1", 0, 353, 365, 19);
   StatusBar1->setCursor(Qt::PointingHandCursor);
@@ -105,7 +100,7 @@ void TForm1::CreateControls() {
   Image2 = Place(new TImage(this), "Image2", 16, 56, 105, 137);
   Image2->SetPicture(MakeWeekendTile());
   Image2->hide();
-  Button3 = Place(MakeButton(this, QStringLiteral("Button3")), "Button3", 272, 194, 75, 25);
+  Button3 = Place(new TPushButton(QStringLiteral("Button3"), this), "Button3", 272, 194, 75, 25);
   Button3->hide();
   ColorDialog1 = new TColorDialog(this);
   ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));

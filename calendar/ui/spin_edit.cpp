@@ -70,8 +70,13 @@ void TSpinEdit::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* Event) {
+  // Only the focus moving to another control corrects the number: the
+  // window losing activation (another program, a message box) or a popup
+  // opening leaves the text as it was typed.
+  const bool ToAnotherControl =
+      Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
   int Number = 0;
-  if (TryStrToInt(Text().toStdString(), Number) && (Number < FMinValue || Number > FMaxValue)) {
+  if (ToAnotherControl && TryStrToInt(Text().toStdString(), Number) && (Number < FMinValue || Number > FMaxValue)) {
     SetValue(Number);
   }
   QAbstractSpinBox::focusOutEvent(Event);

@@ -2,7 +2,8 @@
 // A number field with spin buttons that behaves like the year field the
 // window was designed with, which QSpinBox does not: it keeps whatever
 // text was typed or pasted, reads a text that is not a number as its
-// minimum, and corrects an out-of-range number only when it loses focus.
+// minimum, and corrects an out-of-range number only when the focus moves
+// to another control (not when the window merely loses activation).
 
 #include <QAbstractSpinBox>
 #include <QString>

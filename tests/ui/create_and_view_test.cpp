@@ -141,6 +141,39 @@ TEST_F(CreateAndViewTest, AFolderThatCannotBeWrittenShowsTheErrorAndOpensNothing
   }
 }
 
+TEST_F(CreateAndViewTest, ReturnOrEnterOnTheFocusedButtonMakesTheCalendar) {
+  ShowAndActivate();
+  ASSERT_TRUE(Form->Button1->hasFocus()) << "the window opens with Create and view focused";
+  for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Opened.clear();
+    QTest::keyClick(Form->Button1, Key);
+    EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + "calendar.html"});
+  }
+  // No button is the default: Return on a tick box clicks nothing.
+  Opened.clear();
+  Form->CheckBox1->setFocus();
+  QTest::keyClick(Form->CheckBox1, Qt::Key_Return);
+  EXPECT_TRUE(Opened.empty());
+}
+
+TEST_F(CreateAndViewTest, AViewerThatCannotBeStartedIsReportedWithTheFilesPath) {
+  testing_support::TempFolder WorkFolder;
+  testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
+  ShowAndActivate();
+  OpenerStarts = false;
+  for (const char* Document : {"calendar.html", "calendar.pdf"}) {
+    SCOPED_TRACE(Document);
+    Errors.clear();
+    Form->CheckBox3->setChecked(std::string(Document) == "calendar.pdf");
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+
+    const std::string Path = DocumentFolder() + Document;
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].Text, Path + " was saved, but no program could be started to show it.");
+    EXPECT_TRUE(testing_support::FileExists(Path));
+  }
+}
+
 TEST_F(CreateAndViewTest, GetDateReadsTheControls) {
   ShowAndActivate();
   Form->Combo2->setCurrentIndex(8);

@@ -192,4 +192,27 @@ TEST_F(YearFieldInWindowTest, TypedYearOutsideTheRangeIsCorrectedWhenTabbingAway
   EXPECT_EQ(Form->Request().Year, 2100);
 }
 
+// Switching to another program, or a message box taking the activation,
+// is no move to another control: the typed year stays until the focus
+// really leaves the field.
+TEST_F(YearFieldInWindowTest, DeactivatingTheWindowKeepsTheTypedYear) {
+  ShowAndActivate();
+  Form->SpinEdit1->setFocus();
+  Form->SpinEdit1->SetText("");
+  QTest::keyClicks(Form->SpinEdit1, "2500");
+
+  QWidget OtherProgram;
+  OtherProgram.show();
+  OtherProgram.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&OtherProgram));
+  EXPECT_EQ(Form->SpinEdit1->Text(), "2500");
+
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_TRUE(Form->SpinEdit1->hasFocus());
+  EXPECT_EQ(Form->SpinEdit1->Text(), "2500");
+  QTest::keyClick(Form->SpinEdit1, Qt::Key_Tab);
+  EXPECT_EQ(Form->SpinEdit1->Text(), "2100");
+}
+
 }  // namespace
