@@ -308,13 +308,16 @@ void TPrintPDF::WriteXref() {
 // The picture takes the share of the page width that its width on the
 // screen takes of 8 inches, and the share of the page height that its
 // height takes of 10.625 inches.
-void TPrintPDF::DrawImage(int X, int Y, TBitmap& Image) {
+TPlacedSize TPrintPDF::PlacedSize(int Width, int Height) const {
   const ScreenResolution screen = GetScreenResolution();
   const double scaleX = FPageWidth / (8.0 * screen.X);
   const double scaleY = FPageHeight / (10.625 * screen.Y);
+  return {ScaledSize(Width, scaleX), ScaledSize(Height, scaleY)};
+}
+
+void TPrintPDF::DrawImage(int X, int Y, TBitmap& Image) {
+  const auto [width, height] = PlacedSize(Image.Width(), Image.Height());
   ++FImageCount;
-  const int width = ScaledSize(Image.Width(), scaleX);
-  const int height = ScaledSize(Image.Height(), scaleY);
   WriteLine(FContent, "q");
   WriteLine(FContent, width, " 0 0 ", height, " ", X, " ", static_cast<long long>(FPageHeight) - Y - height, " cm");
   WriteLine(FContent, "/Im", FImageCount, " Do");

@@ -16,6 +16,12 @@
 #include "platform/bitmap.h"
 #include "platform/component.h"
 
+// A picture's size on the page, in points.
+struct TPlacedSize {
+  int Width = 0;
+  int Height = 0;
+};
+
 // The font of the text calls: Face 0 to 13 picks one of the standard
 // fonts (see TPrintPDF's font table), Size is in points. The writer
 // creates it with Face 4 (Courier) and Size 12.
@@ -53,6 +59,11 @@ class TPrintPDF : public TComponent {
   // 24 bits in place. Raises EFCreateError("~tmpim<k>") when its temporary
   // file cannot be created.
   void Draw(int X, int Y, TBitmap& Image);
+  // The size Draw gives a picture of Width x Height pixels, from the page's
+  // size and the screen's pixels per inch now: the share of the page width
+  // that the picture's width on the screen takes of 8 inches, and of the
+  // page height that its height takes of 10.625 inches.
+  TPlacedSize PlacedSize(int Width, int Height) const;
 
   int PageWidth() const { return FPageWidth; }
   void SetPageWidth(int Value) { FPageWidth = Value; }

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "calendar/engine/month_grid.h"
+#include "calendar/engine/weekend_tile.h"
 #include "pdf/pdfwriter.h"
 
 namespace {
@@ -103,6 +105,9 @@ void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names
   DrawTitle(*writer, layout, title, TitleWidth(title, Names.CodePage));
   writer->Font().Size = 16;
   DrawWeekdayRow(*writer, layout, Request.WeekStart, Names.Days);
-  DrawGrid(*writer, layout, Request, Tile);
+  // The tile is sized for the cell at the screen's pixels per inch.
+  std::optional<TBitmap> fittedTile =
+      Request.ColorWeekends ? TileFittedToCell(Tile, *writer, layout.ColumnWidth, layout.RowHeight) : std::nullopt;
+  DrawGrid(*writer, layout, Request, fittedTile ? *fittedTile : Tile);
   writer->EndDoc();
 }

@@ -23,8 +23,9 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // Draws the calendar of Request and saves it as FileName, replacing an
 // earlier file in one step. The names go onto the page byte for byte.
 // Tile is drawn behind every weekend cell (also the empty ones) when
-// Request.ColorWeekends; its size on the page follows the screen's pixels
-// per inch (platform/screen.h). ProductPage goes into the document's
+// Request.ColorWeekends, with its pixels made as many as cover one cell at
+// the screen's pixels per inch (platform/screen.h); at 96 the 105 x 137
+// tile is drawn as it is. ProductPage goes into the document's
 // Author. The writer is created with Owner and freed before the call
 // returns, also when a step fails.
 //
@@ -34,5 +35,4 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // directory, EConvertError for a month outside 0 to 11. No temporary image
 // file is left behind either way.
 void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
-                      TBitmap& Tile,
-                      const std::string& ProductPage, const std::string& FileName, TComponent* Owner);
+                      TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner);

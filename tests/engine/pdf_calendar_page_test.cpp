@@ -175,21 +175,27 @@ TEST_F(PdfCalendarTest, TheWindowFontMeasuresTheTitleItself) {
   EXPECT_EQ(measured, std::vector<std::string>{"Wrzesie\xf1 2024"});
 }
 
-TEST_F(PdfCalendarTest, TilesAreSizedByTheScreensPixelsPerInch) {
+// The tile's pixels are made as many as cover a cell at the screen's
+// pixels per inch: one cell, 108 x 82 points, within a point and never
+// more. At 96 the designed 105 x 137 tile is drawn as it is.
+TEST_F(PdfCalendarTest, TilesCoverTheirCellAtEveryPixelDensity) {
   struct Case {
     int Dpi;
-    int Width, Height;
-  };
-  for (const Case& c : {Case{96, 108, 82}, Case{120, 86, 65}, Case{144, 72, 54}}) {
+    int Width, Height;  // of the picture, in pixels: the most that stay within 108 x 82 points
+  } const Cases[] = {{72, 79, 103}, {96, 105, 137}, {120, 132, 172}, {144, 158, 207}, {300, 330, 432}};
+  for (const Case& c : Cases) {
     SCOPED_TRACE(std::to_string(c.Dpi) + " pixels per inch");
     SetScreenDpi(c.Dpi);
-    const std::vector<PlacedTile> tiles = PlacedTiles(ContentLines(MakePage(September2024(0, true))));
+    const std::string pdf = MakePage(September2024(1, true));
+    const std::vector<PlacedTile> tiles = PlacedTiles(ContentLines(pdf));
     ASSERT_EQ(tiles.size(), 12u);
     for (const PlacedTile& tile : tiles) {
-      EXPECT_EQ(tile.Width, c.Width);
-      EXPECT_EQ(tile.Height, c.Height);
+      EXPECT_TRUE(tile.Width == 107 || tile.Width == 108) << tile.Width;
+      EXPECT_TRUE(tile.Height == 81 || tile.Height == 82) << tile.Height;
     }
-    EXPECT_EQ(tiles.front(), (PlacedTile{558, 101, c.Width, c.Height}));
+    EXPECT_EQ(tiles.front().Left, 18);
+    EXPECT_EQ(tiles.front().Top, 100);
+    EXPECT_EQ(CountOf(pdf, "/Width " + std::to_string(c.Width) + "\r\n/Height " + std::to_string(c.Height) + "\r\n"), 12);
   }
 }
 

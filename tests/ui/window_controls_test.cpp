@@ -45,13 +45,13 @@ const ControlCase Controls[] = {
     {"Combo1", "QComboBox", "GroupBox2", {64, 25, 145, 24}, "", {"Monday", "Sunday"}, true},
     {"CheckBox1", "QCheckBox", "GroupBox2", {64, 56, 257, 17}, "Color weekends with another color", {}, true},
     {"Panel1", "QFrame", "GroupBox2", {80, 76, 25, 25}, "", {}, true},
-    {"Button5", "QPushButton", "GroupBox2", {111, 76, 113, 25}, "Select color...", {}, true},
+    {"Button5", "TPushButton", "GroupBox2", {111, 76, 113, 25}, "Select color...", {}, true},
     {"CheckBox2", "QCheckBox", "GroupBox2", {64, 104, 273, 17}, "Use localized names of days and months", {}, true},
     {"CheckBox3", "QCheckBox", "GroupBox2", {64, 128, 273, 17}, "Create as PDF instead of HTML", {}, true},
-    {"Button1", "QPushButton", "Form1", {208, 319, 137, 25}, "Create and view", {}, true},
+    {"Button1", "TPushButton", "Form1", {208, 319, 137, 25}, "Create and view", {}, true},
     {"StatusBar1", "TStatusBar", "Form1", {0, 353, 365, 19}, "", {}, true},
     {"Image2", "TImage", "Form1", {16, 56, 105, 137}, "", {}, false},
-    {"Button3", "QPushButton", "Form1", {272, 194, 75, 25}, "Button3", {}, false},
+    {"Button3", "TPushButton", "Form1", {272, 194, 75, 25}, "Button3", {}, false},
 };
 
 QString TextOf(const QWidget* Control) {
