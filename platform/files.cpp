@@ -14,6 +14,13 @@
 
 namespace {
 
+// The install's marker, from the program's folder; the build gives the
+// path from the install's program folder to its data folder.
+#ifndef DAYLOOM_INSTALL_MARKER
+#define DAYLOOM_INSTALL_MARKER "../share/dayloom/installed"
+#endif
+constexpr char InstallMarker[] = DAYLOOM_INSTALL_MARKER;
+
 std::string FolderOf(const std::string& Path) {
   const auto slash = Path.rfind('/');
   return slash == std::string::npos ? std::string("./") : Path.substr(0, slash + 1);
@@ -70,12 +77,17 @@ std::string ExecutableFolder() {
   return FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
 }
 
+bool IsInstalledProgram() {
+  struct stat st{};
+  return stat((ExecutableFolder() + InstallMarker).c_str(), &st) == 0;
+}
+
 std::string DocumentFolder(const std::string& FileName) {
-  return ChooseDocumentFolder(ExecutableFolder(), FileName);
+  return ChooseDocumentFolder(IsInstalledProgram() ? std::string() : ExecutableFolder(), FileName);
 }
 
 std::string ChooseDocumentFolder(const std::string& Preferred, const std::string& FileName) {
-  if (IsWritableFolder(Preferred)) return Preferred;
+  if (!Preferred.empty() && IsWritableFolder(Preferred)) return Preferred;
   const std::string perUser = PerUserDataFolder();
   if (MakeFolders(perUser) && IsWritableFolder(perUser)) return perUser;
   throw EFCreateError(perUser + FileName);

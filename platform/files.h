@@ -7,14 +7,21 @@
 // The folder of the running executable, with its trailing "/".
 std::string ExecutableFolder();
 
+// Whether the running program was installed rather than run where it was
+// built: an install lays down a marker file, "dayloom/installed" in its
+// data folder, which the program finds from its own folder.
+bool IsInstalledProgram();
+
 // The folder documents are written into, with its trailing "/": the
-// executable's folder when it is writable, otherwise the per-user folder
+// executable's folder when it is writable and the program was not
+// installed, otherwise the per-user folder
 // ${XDG_DATA_HOME:-~/.local/share}/Dayloom/, created when missing. When
 // neither can be used, raises EFCreateError with the path of FileName in
 // the per-user folder.
 std::string DocumentFolder(const std::string& FileName);
 
-// The choice DocumentFolder makes, with the preferred folder given.
+// The choice DocumentFolder makes, with the preferred folder given ("" for
+// none).
 std::string ChooseDocumentFolder(const std::string& Preferred, const std::string& FileName);
 
 // DocumentFolder(FileName) + FileName.

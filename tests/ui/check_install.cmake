@@ -15,7 +15,9 @@ foreach(installed
     share/applications/dayloom.desktop
     share/metainfo/example.norvane.dayloom.metainfo.xml
     bin/dayloom-cli
-    share/man/man1/dayloom-cli.1)
+    share/man/man1/dayloom-cli.1
+    share/man/man1/dayloom.1
+    share/dayloom/installed)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
