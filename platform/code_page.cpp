@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/charset.h"
+
 namespace {
 
 // One iconv conversion, closed when it goes.
@@ -94,11 +96,13 @@ bool IsPlainAscii(std::string_view Text) {
   return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string CodePageToUtf8(std::string_view Bytes, int CodePage) {
-  TConverter converter("UTF-8", IconvName(CodePage));
+std::string CharsetToUtf8(std::string_view Bytes, const std::string& Charset) {
+  TConverter converter("UTF-8", Charset);
   if (!converter.Ok()) return "";
   return converter.Convert(Bytes, OneByte);
 }
+
+std::string CodePageToUtf8(std::string_view Bytes, int CodePage) { return CharsetToUtf8(Bytes, IconvName(CodePage)); }
 
 std::string Utf8ToCodePage(std::string_view Utf8, int CodePage) {
   const TTransliterationLocale bestFits;

@@ -1,6 +1,6 @@
 // dayloom-cli: the window's calendars from the command line. It needs no
-// display: the names come from QtCore's locale data, and the title is
-// measured on the window font's file.
+// display and no toolkit: the names come from the C library's locale
+// data, and the title is measured on the window font's file.
 
 #include <exception>
 #include <iostream>
@@ -11,7 +11,7 @@
 #include "calendar/cli/command_line.h"
 #include "calendar/cli/fixed_clock.h"
 #include "calendar/engine/names.h"
-#include "calendar/ui/regional_names.h"
+#include "platform/regional_names.h"
 #include "platform/shell.h"
 
 namespace {

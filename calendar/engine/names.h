@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/regional_names.h"
 
 using DayNameTable = std::array<std::string, 7>;     // 0 = Sunday
 using MonthNameTable = std::array<std::string, 12>;  // 0 = January
@@ -13,13 +14,6 @@ using MonthNameTable = std::array<std::string, 12>;  // 0 = January
 const DayNameTable& EnglishDayNames();
 const MonthNameTable& EnglishMonthNames();
 
-// The regional long names as the platform gave them, 8-bit text in the
-// ANSI code page of the user's language; "" where the platform gave none.
-struct RegionalNames {
-  DayNameTable LongDayNames;      // 0 = Sunday
-  MonthNameTable LongMonthNames;  // 0 = January
-  int CodePage = WesternCodePage;  // the code page of the bytes above
-};
 
 // The names one calendar prints, and the code page their bytes are in: it
 // goes with them to the PDF page, which draws texts outside code page 1252

@@ -7,7 +7,7 @@
 #include "calendar/ui/Unit1.h"
 #include "calendar/ui/desktop_services.h"
 #include "calendar/ui/message_boxes.h"
-#include "calendar/ui/regional_names.h"
+#include "platform/regional_names.h"
 
 int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow) {
   QApplication Application(argc, argv);

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calendar/engine/calendar_file.h"
 #include "calendar/engine/names.h"
-#include "calendar/ui/regional_names.h"
+#include "platform/regional_names.h"
 #include "platform/window_font.h"
 #include "platform/screen.h"
 #include "tests/cli/cli_fixture.h"
@@ -34,7 +33,10 @@ class SameBytesTest : public CliTest {
   // the window's font, the weekend tile, the shared file path.
   std::string WindowFile(const SameBytesCase& Case) {
     const RegionalNames Saved = GetRegionalNames();
-    if (Case.French) SetRegionalNames(ReadRegionalNames(QLocale(QLocale::French, QLocale::France)));
+    if (Case.French) {
+      const testing_support::ScopedEnv French("LC_ALL", "fr_FR.UTF-8");
+      SetRegionalNames(ReadSystemRegionalNames());
+    }
     SetScreenResolutionSource([Dpi = Case.Dpi] { return ScreenResolution{Dpi, Dpi}; });
     const std::string Folder = Window.Path() + "/";
     TBitmap Tile = MakeWeekendTile();
