@@ -1,12 +1,12 @@
 #include "calendar/ui/application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "calendar/engine/names.h"
 #include "calendar/ui/Unit1.h"
 #include "calendar/ui/desktop_services.h"
 #include "calendar/ui/message_boxes.h"
+#include "calendar/ui/pictures.h"
 #include "platform/regional_names.h"
 
 int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow) {
@@ -15,7 +15,7 @@ int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
   // every window's caption.
   QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral("dayloom"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dayloom.svg")));
+  QApplication::setWindowIcon(ProgramIcon());
 
   SetRegionalNames(ReadSystemRegionalNames());
   InstallDesktopServices();

@@ -1,26 +1,31 @@
 #include "calendar/ui/pictures.h"
 
-#include <QFont>
 #include <QImage>
-#include <QPainter>
+#include <QPixmap>
 
-#include "calendar/ui/bitmap_image.h"
+#include "calendar/ui/picture_data.h"
 
 TBitmap MakeBanner() {
-  QImage Image(368, 67, QImage::Format_RGB888);
-  Image.fill(Qt::white);
-  QPainter Painter(&Image);
-  Painter.setRenderHint(QPainter::TextAntialiasing);
+  const TPictureData& Banner = BannerPicture;
+  TBitmap Bitmap(Banner.Width, Banner.Height);
+  const unsigned char* Source = Banner.Pixels;
+  for (int Y = 0; Y < Banner.Height; ++Y) {
+    std::uint8_t* Target = Bitmap.ScanLine(Y);
+    for (int X = 0; X < Banner.Width; ++X, Source += 3, Target += 3) {
+      // Bitmap rows hold blue, green, red.
+      Target[0] = Source[2];
+      Target[1] = Source[1];
+      Target[2] = Source[0];
+    }
+  }
+  return Bitmap;
+}
 
-  QFont Title;
-  Title.setFamilies({QStringLiteral("Liberation Sans")});
-  Title.setStyleHint(QFont::SansSerif);
-  Title.setPixelSize(40);
-  Title.setBold(true);
-  Painter.setFont(Title);
-  Painter.setPen(QColor(0x00, 0x00, 0x80));
-  Painter.drawText(QRect(16, 0, 352, 67), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Dayloom"));
-  Painter.end();
-  return FromQImage(Image);
+QIcon ProgramIcon() {
+  QIcon Icon;
+  for (const TPictureData& Picture : IconPictures) {
+    const QImage Image(Picture.Pixels, Picture.Width, Picture.Height, Picture.Width * 4, QImage::Format_RGBA8888);
+    Icon.addPixmap(QPixmap::fromImage(Image));
+  }
+  return Icon;
 }

@@ -1,4 +1,4 @@
-// The pictures made at run time and the copies between bitmaps and Qt
+// The pictures drawn at build time and the copies between bitmaps and Qt
 // images.
 
 #include <gtest/gtest.h>
@@ -43,6 +43,14 @@ TEST(PicturesTest, BannerIsDarkBlueLettersOnWhite) {
     for (int X = 0; X < 368; ++X) Letters += Image.pixelColor(X, Y) == QColor(0, 0, 0x80);
   }
   EXPECT_GT(Letters, 500);
+}
+
+TEST(PicturesTest, TheIconComesAtEverySizeItWasDrawnIn) {
+  const QIcon Icon = ProgramIcon();
+  const QList<QSize> Sizes = Icon.availableSizes();
+  for (const int Size : {16, 32, 48, 128}) EXPECT_TRUE(Sizes.contains(QSize(Size, Size))) << Size;
+  // The dark-blue binding strip at the top of the calendar page.
+  EXPECT_EQ(Icon.pixmap(128).toImage().pixelColor(30, 36), QColor(0, 0, 0x80));
 }
 
 }  // namespace
