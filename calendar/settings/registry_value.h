@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
-// Value types, numbered as the registry numbers them.
+// Value types, numbered as the registry numbers them. On Windows the
+// system's headers give them, with the same numbers, as macros; a file that
+// includes <windows.h> does so before this header.
+#ifndef REG_SZ
 inline constexpr std::uint32_t REG_NONE = 0;
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
 inline constexpr std::uint32_t REG_BINARY = 3;
 inline constexpr std::uint32_t REG_DWORD = 4;
+#endif
 
 struct TRegistryValue {
   std::string Name;  // empty for the key's default value, written "@"
