@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/locale_paper.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 
@@ -19,6 +20,10 @@ CalendarRequest RequestFromOptions(const CliOptions& Options) {
   CalendarRequest Request;
   Request.Month = Options.Month.value_or(Today.Month) - 1;
   Request.Year = Options.Year.value_or(std::clamp(Today.Year, 1900, 2100));
+  // Checked before the settings are read: a wrong command line touches nothing.
+  if ((Request.Year - 2100) * 12 + Request.Month + Options.Months - 1 > 11)
+    throw EUsageError("invalid value '" + std::to_string(Options.Months) +
+                      "' for --months: the months would run past December 2100");
   // The settings are read in the window's order, and only when needed.
   Request.WeekStart = Options.WeekStart ? *Options.WeekStart
                                         : (ReadRegInteger(SettingsKey, "WeekStart", 1) == 0 ? 0 : 1);
@@ -26,6 +31,19 @@ CalendarRequest RequestFromOptions(const CliOptions& Options) {
   Request.LocalizedNames = Options.Localized ? *Options.Localized : ReadRegInteger(SettingsKey, "Localized", 0) == 1;
   Request.MakePDF = Options.MakePDF;
   return Request;
+}
+
+CalendarOptions CalendarOptionsFrom(const CliOptions& Options) {
+  CalendarOptions Result;
+  Result.Paper = Options.Paper == PaperChoice::A4 ? A4Landscape : LetterLandscape;
+  if (Options.Paper == PaperChoice::Auto) {
+    if (const std::optional<PaperMillimetres> Size = LocalePaperSize())
+      Result.Paper = PaperFromMillimetres(Size->Width, Size->Height);
+  }
+  Result.WeekNumbers = Options.WeekNumbers;
+  Result.WeekendDays = Options.WeekendDays;
+  Result.Months = Options.Months;
+  return Result;
 }
 
 std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName) {
@@ -51,7 +69,8 @@ std::string MakeCalendarFromOptions(const CliOptions& Options) {
   TBitmap Tile = MakeWeekendTile();
   const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TitleWidthInWindowFont, &Tile, nullptr};
   const std::string Path =
-      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder);
+      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder,
+                        CalendarOptionsFrom(Options));
   if (Options.Open) ShellOpen(Path);
   return Path;
 }

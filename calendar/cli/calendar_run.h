@@ -6,15 +6,23 @@
 #include <string>
 
 #include "calendar/cli/command_line.h"
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 
 // The request Options make. Month and year default to today's (the year
 // clamped into 1900 to 2100); the week start and the names, when no option
 // sets them, are read from the settings store as the window reads them:
 // a stored WeekStart of 0 means Monday, anything else Sunday; a stored
-// Localized of 1 means regional names. Raises ERegistryException when a
-// stored value cannot be read. Nothing is ever written to the settings.
+// Localized of 1 means regional names. Raises EUsageError, before the
+// settings are read, when --months would run past December 2100, and
+// ERegistryException when a stored value cannot be read. Nothing is ever
+// written to the settings.
 CalendarRequest RequestFromOptions(const CliOptions& Options);
+
+// The engine's options the command line asks for. --paper auto takes the
+// locale's paper (platform/locale_paper.h), A4 or Letter, whichever it is
+// near; Letter when it is neither or the locale says none.
+CalendarOptions CalendarOptionsFrom(const CliOptions& Options);
 
 // The folder the calendar FileName is written into, with its trailing "/":
 // --output made absolute and created with its parents when missing,

@@ -17,6 +17,11 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
+int ReportUsageError(const EUsageError& Error) {
+  std::cerr << "dayloom-cli: " << Error.what() << "\nTry 'dayloom-cli --help' for more information.\n";
+  return ExitUsage;
+}
+
 // Qt's notes about the desktop session (such as a missing XDG_RUNTIME_DIR)
 // concern no one who only asked for a calendar; its errors are still told.
 void QuietQtNotes(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
@@ -38,6 +43,8 @@ int MakeCalendar(const CliOptions& Options) {
   try {
     std::cout << MakeCalendarFromOptions(Options) << '\n';
     return 0;
+  } catch (const EUsageError& Error) {  // --months, which fits or not only once the month is known
+    return ReportUsageError(Error);
   } catch (const std::exception& Error) {
     std::cerr << "dayloom-cli: " << Error.what() << '\n';
     return ExitFailure;
@@ -51,8 +58,7 @@ int main(int argc, char** argv) {
   try {
     Line = ParseCommandLine(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
   } catch (const EUsageError& Error) {
-    std::cerr << "dayloom-cli: " << Error.what() << "\nTry 'dayloom-cli --help' for more information.\n";
-    return ExitUsage;
+    return ReportUsageError(Error);
   }
   switch (Line.Action) {
     case CliAction::ShowHelp:
