@@ -13,8 +13,8 @@ namespace {
 #if defined(__GLIBC__)
 // glibc hands a number item back in the place of the text pointer; its
 // word lies at the start of the pointer's bytes.
-int NumberItem(nl_item Item, locale_t Locale) {
-  const char* text = nl_langinfo_l(Item, Locale);
+int NumberItem(nl_item Item) {
+  const char* text = nl_langinfo(Item);
   unsigned int word = 0;
   std::memcpy(&word, &text, sizeof word);
   return static_cast<int>(word);
@@ -25,12 +25,11 @@ int NumberItem(nl_item Item, locale_t Locale) {
 
 std::optional<PaperMillimetres> LocalePaperSize() {
 #if defined(__GLIBC__)
-  // A locale object of its own, so the program's locale stays as it is.
-  const locale_t paper = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
-  if (paper == static_cast<locale_t>(nullptr)) return std::nullopt;
-  const PaperMillimetres size{NumberItem(_NL_PAPER_WIDTH, paper), NumberItem(_NL_PAPER_HEIGHT, paper)};
-  freelocale(paper);
-  return size;
+  // Only the paper category is taken from the environment; nothing else in
+  // the program reads it. (newlocale would spare the global locale but
+  // leaks its search path whenever LOCPATH is set.)
+  if (setlocale(LC_PAPER, "") == nullptr) return std::nullopt;
+  return PaperMillimetres{NumberItem(_NL_PAPER_WIDTH), NumberItem(_NL_PAPER_HEIGHT)};
 #else
   return std::nullopt;
 #endif

@@ -11,5 +11,6 @@ struct PaperMillimetres {
 
 // The locale's paper in whole millimetres, portrait; nothing when the
 // environment names a locale that is not installed, or the platform keeps
-// no paper size with its locales.
+// no paper size with its locales. Puts the environment's LC_PAPER in force
+// for the C library.
 std::optional<PaperMillimetres> LocalePaperSize();

@@ -25,7 +25,7 @@ struct OptionsCase {
   CliEnvironment Environment = {};
 };
 
-class CalendarOptionsTest : public CliTest {
+class ToolOptionsTest : public CliTest {
  protected:
   // The file the window's path makes with English names, at 96 pixels per inch.
   std::string WindowPathFile(const OptionsCase& Case) {
@@ -36,8 +36,11 @@ class CalendarOptionsTest : public CliTest {
   }
 
   // A locale whose only category is LC_PAPER, with Letter paper, in
-  // LocaleFolder/letter_paper: the installed locales all have A4.
+  // LocaleFolder/letter_paper: the installed locales all have A4. With
+  // LOCPATH set, glibc's newlocale (which Qt and the C++ library call)
+  // leaks its search path; LeakSanitizer is told so in lsan.supp.
   void MakeLetterLocale() const {
+    testing_support::WriteFile(LocaleFolder.File("lsan.supp"), "leak:__argz_add_sep\n");
     testing_support::WriteFile(LocaleFolder.File("letter.src"), "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n");
     // localedef warns of the missing categories and says so in its status.
     std::system(("localedef -c -i '" + LocaleFolder.File("letter.src") + "' -f ANSI_X3.4-1968 '" +
@@ -52,7 +55,7 @@ class CalendarOptionsTest : public CliTest {
   testing_support::ScopedCurrentDir InWindowFolder{Window.Path()};
 };
 
-TEST_F(CalendarOptionsTest, TheToolsFileIsTheWindowPathsFileWithTheOptions) {
+TEST_F(ToolOptionsTest, TheToolsFileIsTheWindowPathsFileWithTheOptions) {
   MakeLetterLocale();
   const OptionsCase Cases[] = {
       {"the year 2027 on A4 with week numbers, as one PDF",
@@ -80,7 +83,10 @@ TEST_F(CalendarOptionsTest, TheToolsFileIsTheWindowPathsFileWithTheOptions) {
       {"--paper auto with Letter paper in LC_PAPER", {"--pdf", "--paper=auto"},
        {8, 2024, 1, false, false, true},
        {.Paper = LetterLandscape},
-       {{{"LOCPATH", LocaleFolder.Path()}, {"LC_PAPER", "letter_paper"}}, {"LC_ALL"}}},
+       {{{"LOCPATH", LocaleFolder.Path()},
+         {"LC_PAPER", "letter_paper"},
+         {"LSAN_OPTIONS", "suppressions=" + LocaleFolder.File("lsan.supp") + ":print_suppressions=0"}},
+        {"LC_ALL"}}},
       {"--paper auto in a locale that is not installed gives Letter", {"--pdf", "--paper", "auto"},
        {8, 2024, 1, false, false, true},
        {.Paper = LetterLandscape},
@@ -102,7 +108,7 @@ TEST_F(CalendarOptionsTest, TheToolsFileIsTheWindowPathsFileWithTheOptions) {
 }
 
 // The example of the help and the manual page, as a reader sees it.
-TEST_F(CalendarOptionsTest, TheYearOnA4IsTwelveA4Pages) {
+TEST_F(ToolOptionsTest, TheYearOnA4IsTwelveA4Pages) {
   const CliRun Tool = Run({"--pdf", "--paper", "a4", "--week-numbers", "--year", "2027", "--month", "1", "--months",
                            "12", "--output", Output()});
   ASSERT_EQ(Tool.Status, 0) << Tool.Err;
