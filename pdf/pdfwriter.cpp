@@ -69,6 +69,7 @@ void TPrintPDF::BeginDoc() {
   FObject.Clear();
   FPixels.Clear();
   FImageBytes = 0;
+  FContentObjects.clear();
   WriteHeader();
   WriteInfo();
   BeginContent();
@@ -88,18 +89,28 @@ void TPrintPDF::EndDoc() {
   // Room for the whole document at once: its text parts are a few
   // kilobytes besides the content stream and the pictures.
   FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + FImageBytes + 4096 +
-                  std::size_t{128} * static_cast<std::size_t>(FImageCount));
+                  std::size_t{128} * static_cast<std::size_t>(FImageCount) +
+                  std::size_t{192} * static_cast<std::size_t>(FPageNumber));
   EndContent();
   WriteOutlines();
   WriteFonts();
   WritePages();
   WriteResources();
   for (int k = 1; k <= FImageCount; ++k) WriteImageObject(k);
-  for (int page = 1; page <= FPageNumber; ++page) WritePage();
+  for (int page = 1; page <= FPageNumber; ++page) WritePage(page);
   WriteCatalog();
   WriteXref();
   WriteLine(FOutput, "%%EOF");
   SaveFileAtomically(FFileName, FOutput.View());
+}
+
+// The finished page's content stream and its length go into the document
+// at once, so a page's objects follow the previous page's.
+void TPrintPDF::NewPage() {
+  if (!FDocumentOpen) throw EInvalidOperation("NewPage without a document: call BeginDoc first");
+  EndContent();
+  ++FPageNumber;
+  BeginContent();
 }
 
 void TPrintPDF::DrawLine(int X1, int Y1, int X2, int Y2) {
@@ -172,10 +183,12 @@ void TPrintPDF::WriteInfo() {
   FinishObject();
 }
 
-// Object 2 stays open in FObject while the page is drawn; its length is
-// object 3, written once the content is known.
+// The page's content stream (object 2 for the first page) stays open in
+// FObject while the page is drawn; its length is the next object, written
+// once the content is known.
 void TPrintPDF::BeginContent() {
   StartObject();
+  FContentObjects.push_back(FObjectCount);
   WriteLine(FObject, "<< /Length ", FObjectCount + 1, " 0 R");
   WriteLine(FObject, " >>");
   FStreamStart = static_cast<int>(FObject.Size());
@@ -264,12 +277,12 @@ void TPrintPDF::WriteImageObject(int Number) {
   AddOffset(static_cast<int>(FOutput.Size() - start));
 }
 
-void TPrintPDF::WritePage() {
+void TPrintPDF::WritePage(int Page) {
   StartObject();
   WriteLine(FObject, "<< /Type /Page");
   WriteLine(FObject, "/Parent ", FPagesObject, " 0 R");
   WriteLine(FObject, "/MediaBox [ 0 0 ", FPageWidth, " ", FPageHeight, "]");
-  WriteLine(FObject, "/Contents 2 0 R");
+  WriteLine(FObject, "/Contents ", FContentObjects[static_cast<std::size_t>(Page - 1)], " 0 R");
   WriteLine(FObject, "/Resources ", FResourcesObject, " 0 R");
   WriteLine(FObject, ">>");
   FinishObject();

@@ -1,8 +1,9 @@
 #pragma once
-// TPrintPDF, the program's own PDF writer: one page of PDF 1.4 with the
+// TPrintPDF, the program's own PDF writer: PDF 1.4 pages with the
 // fourteen standard fonts, stroked lines, text and uncompressed RGB
-// pictures. Set the properties, call BeginDoc, draw, call EndDoc, which
-// assembles the document and saves it to FileName.
+// pictures. Set the properties, call BeginDoc, draw, call NewPage before
+// each further page, call EndDoc, which assembles the document and saves
+// it to FileName. Every page has the page size set at EndDoc.
 //
 // Drawing calls take whole points with the origin at the top-left corner
 // of the page and y growing downwards.
@@ -48,6 +49,11 @@ class TPrintPDF : public TComponent {
   // fails; the earlier file is then kept whole. A failed EndDoc ends the
   // document all the same.
   void EndDoc();
+  // Ends the page being drawn and starts the next one; later drawing calls
+  // go onto it. The pictures are numbered across the whole document and
+  // share one resource dictionary. Raises EInvalidOperation outside a
+  // document.
+  void NewPage();
 
   void DrawLine(int X1, int Y1, int X2, int Y2);
   // The four sides, each stroked as a line of its own.
@@ -73,6 +79,8 @@ class TPrintPDF : public TComponent {
   void SetFileName(const std::string& Value) { FFileName = Value; }
   const std::string& TITLE() const { return FTITLE; }
   void SetTITLE(const std::string& Value) { FTITLE = Value; }
+  // The pages of the document so far: 1 after BeginDoc, one more for each
+  // NewPage.
   int PageNumber() const { return FPageNumber; }
   TPDFFont& Font() { return *FFont; }
   int LineWidth() const { return FLineWidth; }
@@ -113,7 +121,8 @@ class TPrintPDF : public TComponent {
   void WritePages();
   void WriteResources();
   void WriteImageObject(int Number);
-  void WritePage();
+  // The page Page (1 for the first) and its content stream.
+  void WritePage(int Page);
   void WriteCatalog();
   void WriteXref();
   void DrawImage(int X, int Y, TBitmap& Image);
@@ -156,6 +165,8 @@ class TPrintPDF : public TComponent {
   TPDFBuffer FImageObject;
   TPDFBuffer FContent;
   int FStreamStart = 0;
+  // The content stream object of each page, the first page's first.
+  std::vector<int> FContentObjects;
 
   // Between BeginDoc and EndDoc.
   bool FDocumentOpen = false;

@@ -1,13 +1,14 @@
 // How long the calendar's PDF page takes to make, with this program's
 // writer (drawn call by call, and by the calendar's page function
-// WritePdfCalendar) and, for comparison, with libharu (compression off). Each
+// WritePdfCalendar, also for twelve months in one document) and, for
+// comparison, with libharu (compression off). Each
 // iteration is a whole document written to a file in a temporary folder
 // (under $TMPDIR, else /tmp), which is also the current directory, where
 // the writer's pictures wait.
 //
 //   pdf_writer_bench        Google Benchmark, microseconds per document
 //
-//   pdf_writer_bench --documents=N --writer=tprintpdf|page|libharu
+//   pdf_writer_bench --documents=N --writer=tprintpdf|page|year|libharu
 //                           makes N documents and stops. Instructions per
 //                           document, counting only the document's own work:
 //     valgrind --tool=callgrind --toggle-collect='MakeDocumentWithTPrintPDF*'
@@ -84,6 +85,15 @@ void BM_WritePdfCalendar(benchmark::State& State) {
 }
 BENCHMARK(BM_WritePdfCalendar)->Unit(benchmark::kMicrosecond);
 
+// Twelve months in one document: at most twelve times BM_WritePdfCalendar.
+void BM_WritePdfCalendarYear(benchmark::State& State) {
+  TBitmap tile = MakeWeekendTile();
+  const std::string path = folder->File("year.pdf");
+  for (auto _ : State) MakeYearWithWritePdfCalendar(path, tile);
+  ReportFileSize(State, path);
+}
+BENCHMARK(BM_WritePdfCalendarYear)->Unit(benchmark::kMicrosecond);
+
 void BM_Libharu(benchmark::State& State) {
   const TBitmap tile = MakeWeekendTile();
   const std::vector<std::uint8_t> rgb = RgbBytes(tile);
@@ -102,10 +112,12 @@ int MakeDocuments(int Documents, const std::string& Writer) {
       MakeDocumentWithTPrintPDF(folder->File("calendar.pdf"), tile);
     } else if (Writer == "page") {
       MakeDocumentWithWritePdfCalendar(folder->File("page.pdf"), tile);
+    } else if (Writer == "year") {
+      MakeYearWithWritePdfCalendar(folder->File("year.pdf"), tile);
     } else if (Writer == "libharu") {
       MakeDocumentWithLibharu(folder->File("libharu.pdf"), rgb, tile.Width(), tile.Height());
     } else {
-      std::fprintf(stderr, "unknown --writer=%s (tprintpdf, page or libharu)\n", Writer.c_str());
+      std::fprintf(stderr, "unknown --writer=%s (tprintpdf, page, year or libharu)\n", Writer.c_str());
       return 2;
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/locale_paper.h"
 #include "platform/screen.h"
 
 CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn) {
@@ -18,6 +19,10 @@ CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink&
   CalendarRequest Request;
   Request.Month = Options.Month.value_or(Today.Month) - 1;
   Request.Year = Options.Year.value_or(std::clamp(Today.Year, 1900, 2100));
+  // Checked before the settings are read: a wrong command line touches nothing.
+  if ((Request.Year - 2100) * 12 + Request.Month + Options.Months - 1 > 11)
+    throw EUsageError("invalid value '" + std::to_string(Options.Months) +
+                      "' for --months: the months would run past December 2100");
   Request.ColorWeekends = Options.ColorWeekends;
   Request.MakePDF = Options.MakePDF;
   Request.WeekStart = Options.WeekStart.value_or(1);
@@ -31,6 +36,19 @@ CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink&
   if (!Options.WeekStart) Request.WeekStart = Stored.ReadInteger(SettingsKey, "WeekStart", 1) == 0 ? 0 : 1;
   if (!Options.Localized) Request.LocalizedNames = Stored.ReadInteger(SettingsKey, "Localized", 0) == 1;
   return Request;
+}
+
+CalendarOptions CalendarOptionsFrom(const CliOptions& Options) {
+  CalendarOptions Result;
+  Result.Paper = Options.Paper == PaperChoice::A4 ? A4Landscape : LetterLandscape;
+  if (Options.Paper == PaperChoice::Auto) {
+    if (const std::optional<PaperMillimetres> Size = LocalePaperSize())
+      Result.Paper = PaperFromMillimetres(Size->Width, Size->Height);
+  }
+  Result.WeekNumbers = Options.WeekNumbers;
+  Result.WeekendDays = Options.WeekendDays;
+  Result.Months = Options.Months;
+  return Result;
 }
 
 std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName) {
@@ -56,6 +74,7 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   TBitmap Tile = MakeWeekendTile();
   const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr};
   const std::string Path =
-      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder);
+      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder,
+                        CalendarOptionsFrom(Options));
   return Path;
 }

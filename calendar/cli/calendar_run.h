@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/cli/command_line.h"
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 
 // Takes one line of warning (without the program's name) that the run
@@ -20,9 +21,15 @@ using WarningSink = std::function<void(const std::string& Warning)>;
 // Localized of 1 means regional names. The settings are only read: nothing
 // is created or changed. A settings file that cannot be read whole, or is
 // no registry file, gives one warning to Warn and the defaults for what
-// could not be read. Raises ERegistryException when a stored value has a
-// type other than text.
+// could not be read. Raises EUsageError, before the settings are read, when
+// --months would run past December 2100, and ERegistryException when a
+// stored value has a type other than text.
 CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
+
+// The engine's options the command line asks for. --paper auto takes the
+// locale's paper (platform/locale_paper.h), A4 or Letter, whichever it is
+// near; Letter when it is neither or the locale says none.
+CalendarOptions CalendarOptionsFrom(const CliOptions& Options);
 
 // The folder the calendar FileName is written into, with its trailing "/":
 // --output made absolute and created with its parents when missing,

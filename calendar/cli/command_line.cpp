@@ -49,6 +49,34 @@ int ColorValue(const OptionRule& Rule, const std::string& Value) {
   return static_cast<int>(Red | Green << 8 | Blue << 16);
 }
 
+// One day of a --weekend list as its entry in a day-name table (0 =
+// Sunday): an English name in full or its first three letters, in any
+// case, or a number 1 (Monday) to 7 (Sunday) as ISO 8601 counts them; -1
+// for anything else.
+int WeekdayIndex(const std::string& Item) {
+  static const char* const Names[] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+  if (Item.size() == 1 && Item[0] >= '1' && Item[0] <= '7') return (Item[0] - '0') % 7;
+  const std::string Day = LowerCase(Item);
+  for (int Index = 0; Index < 7; ++Index) {
+    const std::string_view Name = Names[Index];
+    if (Day == Name || Day == Name.substr(0, 3)) return Index;
+  }
+  return -1;
+}
+
+WeekdaySet WeekendValue(const OptionRule& Rule, const std::string& Value) {
+  WeekdaySet Days;
+  std::size_t Start = 0;
+  while (true) {
+    const std::size_t Comma = Value.find(',', Start);
+    const int Index = WeekdayIndex(Value.substr(Start, Comma == std::string::npos ? std::string::npos : Comma - Start));
+    if (Index < 0) RejectValue(Rule, Value);
+    Days.set(static_cast<std::size_t>(Index));
+    if (Comma == std::string::npos) return Days;
+    Start = Comma + 1;
+  }
+}
+
 const OptionRule Rules[] = {
     {"month", "a number from 1 to 12",
      [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
@@ -83,6 +111,23 @@ const OptionRule Rules[] = {
        Line.Options.Dpi = NumberIn(Rule, Value, 1, 10000);
      }},
     {"open", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Open = true; }},
+    {"paper", "letter, a4 or auto",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       const std::string Paper = LowerCase(Value);
+       if (Paper != "letter" && Paper != "a4" && Paper != "auto") RejectValue(Rule, Value);
+       Line.Options.Paper = Paper == "a4" ? PaperChoice::A4 : Paper == "auto" ? PaperChoice::Auto : PaperChoice::Letter;
+     }},
+    {"week-numbers", "",
+     [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.WeekNumbers = true; }},
+    {"weekend", "day names (mon or monday ...) or numbers 1 (Monday) to 7 (Sunday), separated by commas",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.WeekendDays = WeekendValue(Rule, Value);
+       Line.Options.ColorWeekends = true;
+     }},
+    {"months", "a number from 1 to 12",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       Line.Options.Months = NumberIn(Rule, Value, 1, 12);
+     }},
     {"help", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowHelp; }},
     {"version", "",
      [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowVersion; }},
@@ -135,8 +180,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
 
 std::string UsageText() {
   return "Usage: dayloom-cli [OPTION]...\n"
-         "Write a printable one-month calendar, calendar.html or calendar.pdf, and\n"
-         "print its full path.\n"
+         "Write a printable calendar of one month or more, calendar.html or\n"
+         "calendar.pdf, and print its full path.\n"
          "\n"
          "  --month N              the month, 1 to 12 (default: the current month)\n"
          "  --year N               the year, 1900 to 2100 (default: the current year)\n"
@@ -154,9 +199,25 @@ std::string UsageText() {
          "                         the folder the Dayloom window writes into)\n"
          "  --dpi N                pixels per inch that size the PDF's weekend\n"
          "                         tiles, 1 to 10000 (default: 96)\n"
+         "  --paper SIZE           the PDF's paper, in landscape: letter, a4, or\n"
+         "                         auto for the paper of the locale (LC_PAPER)\n"
+         "                         (default: letter)\n"
+         "  --week-numbers         show each week's ISO 8601 number (W1 to W53)\n"
+         "                         in the cell of its Monday\n"
+         "  --weekend DAYS         the weekend days, separated by commas: names\n"
+         "                         (sat or saturday, any case) or numbers 1\n"
+         "                         (Monday) to 7 (Sunday) (default: sat,sun);\n"
+         "                         implies --weekends\n"
+         "  --months N             N consecutive months from --month and --year,\n"
+         "                         1 to 12, up to December 2100: one PDF page or\n"
+         "                         one HTML table each (default: 1)\n"
          "  --open                 open the calendar with the desktop's viewer\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
+         "\n"
+         "Example: the year 2027 on A4 with week numbers, as one 12-page PDF:\n"
+         "  dayloom-cli --pdf --paper a4 --week-numbers \\\n"
+         "      --year 2027 --month 1 --months 12\n"
          "\n"
          "The stored choices are only read, never written; a settings file that\n"
          "cannot be read gives a warning, and its choices take their defaults.\n"

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/calendar_options.h"
 #include "platform/errors.h"
+
+// --paper: Letter, A4, or the paper of the locale.
+enum class PaperChoice { Letter, A4, Auto };
 
 // What the command line asks for. An option that was not given stays
 // empty, so that its default (the clock, the stored settings, the
@@ -22,6 +26,10 @@ struct CliOptions {
   std::optional<std::string> OutputFolder;  // as given, never empty
   std::optional<int> Dpi;                   // 1 to 10000
   bool Open = false;
+  PaperChoice Paper = PaperChoice::Letter;
+  bool WeekNumbers = false;
+  WeekdaySet WeekendDays = SaturdayAndSunday;  // --weekend, which also colours them
+  int Months = 1;                              // 1 to 12
 
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

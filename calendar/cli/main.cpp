@@ -21,6 +21,11 @@ constexpr int ExitUsage = 2;
 
 void Warn(const std::string& Warning) { std::cerr << "dayloom-cli: warning: " << Warning << '\n'; }
 
+int ReportUsageError(const EUsageError& Error) {
+  std::cerr << "dayloom-cli: " << Error.what() << "\nTry 'dayloom-cli --help' for more information.\n";
+  return ExitUsage;
+}
+
 int MakeCalendar(const CliOptions& Options) {
   UseFixedTimeFromEnvironment();
   try {
@@ -31,6 +36,8 @@ int MakeCalendar(const CliOptions& Options) {
     std::cout << Path << std::endl;
     if (Options.Open) OpenDocument(Path);
     return 0;
+  } catch (const EUsageError& Error) {  // --months, which fits or not only once the month is known
+    return ReportUsageError(Error);
   } catch (const std::exception& Error) {
     std::cerr << "dayloom-cli: " << Error.what() << '\n';
     return ExitFailure;
@@ -44,8 +51,7 @@ int main(int argc, char** argv) {
   try {
     Line = ParseCommandLine(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
   } catch (const EUsageError& Error) {
-    std::cerr << "dayloom-cli: " << Error.what() << "\nTry 'dayloom-cli --help' for more information.\n";
-    return ExitUsage;
+    return ReportUsageError(Error);
   }
   switch (Line.Action) {
     case CliAction::ShowHelp:

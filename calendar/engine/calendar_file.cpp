@@ -15,10 +15,11 @@ std::string CalendarFileName(const CalendarRequest& Request) {
 }
 
 std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,
-                              const std::string& Folder) {
-  if (!Request.MakePDF) return WriteHtmlCalendar(Request, Names, Look.WeekendColor, Folder);
+                              const std::string& Folder, const CalendarOptions& Options) {
+  if (!Request.MakePDF) return WriteHtmlCalendar(Request, Names, Look.WeekendColor, Folder, Options);
   if (Look.WeekendTile == nullptr) throw EInvalidOperation("A PDF calendar needs its weekend tile");
   const std::string FileName = Folder + CalendarFileName(Request);
-  WritePdfCalendar(Request, Names, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName, Look.Owner);
+  WritePdfCalendar(Request, Names, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName, Look.Owner,
+                   Options);
   return FileName;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "calendar/engine/pdf_calendar.h"
@@ -32,7 +33,9 @@ struct CalendarLook {
 // Saves the calendar of Request, with the names as refilled for it, as
 // Folder + CalendarFileName(Request) (Folder ends in "/"), replacing an
 // earlier file in one step, and returns that path. The PDF's Author names
-// the product page. Raises what WriteHtmlCalendar and WritePdfCalendar
-// raise; an earlier file then stays whole.
+// the product page. Options (paper, week numbers, weekend days, months)
+// go to both documents; the window leaves them at their defaults. Raises
+// what WriteHtmlCalendar and WritePdfCalendar raise; an earlier file then
+// stays whole.
 std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,
-                              const std::string& Folder);
+                              const std::string& Folder, const CalendarOptions& Options = {});

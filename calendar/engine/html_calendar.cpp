@@ -6,6 +6,7 @@
 
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/product.h"
+#include "calendar/engine/week_numbers.h"
 #include "platform/files.h"
 
 namespace {
@@ -54,32 +55,47 @@ void AddTitleRow(LineBuffer& Lines, const std::string& MonthName, int Year) {
 
 // Each header cell's tag spans two or three lines; the weekend class has a
 // line of its own.
-void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayNames) {
+void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayNames, WeekdaySet Weekend) {
   Lines.Add("<tr>");
   for (int column = 0; column < 7; ++column) {
     Lines.Add("<td id=\"box_head\"");
-    if (IsWeekendColumn(WeekStart, column)) Lines.Add(" class=\"weekend\"");
+    if (IsWeekendColumn(WeekStart, column, Weekend)) Lines.Add(" class=\"weekend\"");
     Lines.Add(">", DayNames[DayNameIndex(WeekStart, column)], "</strong><br></td>");
   }
   Lines.Add("</tr>");
 }
 
-void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request) {
+// With week numbers, the Monday cell of each row that shows a day of the
+// month carries the row's week on its last line, so the cell keeps its
+// height.
+void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request, const CalendarOptions& Options) {
   for (int row = 0; row < 6; ++row) {
+    const bool labelled = Options.WeekNumbers && RowHasDays(Request, row);
     Lines.Add("<tr>");
     for (int column = 0; column < 7; ++column) {
-      const std::string_view opening = IsWeekendColumn(Request.WeekStart, column)
+      const std::string_view opening = IsWeekendColumn(Request.WeekStart, column, Options.WeekendDays)
                                            ? "<td width=\"14%\" id=\"box\" class=\"weekend\"><strong>"
                                            : "<td width=\"14%\" id=\"box\"><strong>";
-      Lines.Add(opening, GetDate(Request, row * 7 + column + 1), "</strong><br><br><br><br><br><br></td>");
+      const std::string date = GetDate(Request, row * 7 + column + 1);
+      if (labelled && column == MondayColumn(Request.WeekStart))
+        Lines.Add(opening, date, "</strong><br><br><br><br><br>", WeekLabel(RowWeekNumber(Request, row)),
+                  "<br></td>");
+      else
+        Lines.Add(opening, date, "</strong><br><br><br><br><br><br></td>");
     }
     Lines.Add("</tr>");
   }
 }
 
-void AddClosing(LineBuffer& Lines) {
+void AddTableEnd(LineBuffer& Lines) {
   Lines.Add("</tbody>");
   Lines.Add("</table><br>");
+}
+
+// Printed, each further month begins a new sheet.
+void AddMonthSeparator(LineBuffer& Lines) { Lines.Add("<div style=\"page-break-before: always\"></div>"); }
+
+void AddClosing(LineBuffer& Lines) {
   Lines.Add("</body>");
   Lines.Add("</html>");
 }
@@ -87,24 +103,29 @@ void AddClosing(LineBuffer& Lines) {
 }  // namespace
 
 std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
-                              const std::string& WeekendColor) {
+                              const std::string& WeekendColor, const CalendarOptions& Options) {
   // The grid refuses a month outside the year before the title indexes
   // the month names with it.
   GetDate(Request, 1);
 
   LineBuffer lines;
   AddHead(lines, Request.ColorWeekends, WeekendColor);
-  AddTitleRow(lines, Names.Months[static_cast<std::size_t>(Request.Month)], Request.Year);
-  AddWeekdayRow(lines, Request.WeekStart, Names.Days);
-  AddDayRows(lines, Request);
+  for (int offset = 0; offset < MonthCount(Options); ++offset) {
+    const CalendarRequest month = MonthAfter(Request, offset);
+    if (offset > 0) AddMonthSeparator(lines);
+    AddTitleRow(lines, Names.Months[static_cast<std::size_t>(month.Month)], month.Year);
+    AddWeekdayRow(lines, month.WeekStart, Names.Days, Options.WeekendDays);
+    AddDayRows(lines, month, Options);
+    AddTableEnd(lines);
+  }
   AddClosing(lines);
   return lines.Take();
 }
 
 std::string WriteHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
                               const std::string& WeekendColor,
-                              const std::string& Folder) {
+                              const std::string& Folder, const CalendarOptions& Options) {
   const std::string path = Folder + "calendar.html";
-  SaveFileAtomically(path, BuildHtmlCalendar(Request, Names, WeekendColor));
+  SaveFileAtomically(path, BuildHtmlCalendar(Request, Names, WeekendColor, Options));
   return path;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 
@@ -11,8 +12,14 @@
 // Request.ColorWeekends), 91 without. Names go in exactly as they are,
 // without HTML escaping. WeekendColor is six hexadecimal digits.
 // Raises EConvertError for a month the grid refuses.
+//
+// Options beyond the defaults: the weekend class goes on the columns of
+// Options.WeekendDays; with week numbers, the Monday cell of every row
+// that shows a day of the month has the row's WeekLabel on its last line,
+// in place of an empty one; more months give one table each, in order,
+// with a page-break line between two tables, under the one head.
 std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
-                              const std::string& WeekendColor);
+                              const std::string& WeekendColor, const CalendarOptions& Options = {});
 
 // Saves the document as Folder + "calendar.html" (Folder ends in "/"),
 // replacing an earlier one in one step, and returns that path. Raises
@@ -20,4 +27,4 @@ std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarName
 // file then stays whole.
 std::string WriteHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
                               const std::string& WeekendColor,
-                              const std::string& Folder);
+                              const std::string& Folder, const CalendarOptions& Options = {});

@@ -21,13 +21,18 @@ int WeekdayNumber(sys_days Date) {
   return static_cast<int>(std::chrono::weekday{Date}.c_encoding()) + 1;
 }
 
+// The cell that shows day 1 of the month starting on First.
+int FirstDayCell(sys_days First, int WeekStart) {
+  const int weekday = WeekdayNumber(First);
+  if (IsMondayFirst(WeekStart)) return weekday == 1 ? 7 : weekday - 1;
+  return weekday;
+}
+
 }  // namespace
 
 std::string GetDate(int Month, int Year, int WeekStart, int Cell) {
   const sys_days first = FirstOfMonth(Year, Month);
-  const int weekday = WeekdayNumber(first);
-  int firstDayCell = weekday;
-  if (IsMondayFirst(WeekStart)) firstDayCell = weekday == 1 ? 7 : weekday - 1;
+  const int firstDayCell = FirstDayCell(first, WeekStart);
   const sys_days next = Month < 11 ? FirstOfMonth(Year, Month + 1) : FirstOfMonth(Year + 1, 0);
   const int length = static_cast<int>((next - first).count());
 
@@ -47,4 +52,14 @@ int DayNameIndex(int WeekStart, int Column) {
 
 bool IsWeekendColumn(int WeekStart, int Column) {
   return IsMondayFirst(WeekStart) ? Column == 5 || Column == 6 : Column == 0 || Column == 6;
+}
+
+bool IsWeekendColumn(int WeekStart, int Column, WeekdaySet Weekend) {
+  if (Column < 0 || Column > 6) return false;
+  return Weekend.test(static_cast<std::size_t>(DayNameIndex(WeekStart, Column)));
+}
+
+sys_days CellDate(const CalendarRequest& Request, int Cell) {
+  const sys_days first = FirstOfMonth(Request.Year, Request.Month);
+  return first + std::chrono::days{Cell - FirstDayCell(first, Request.WeekStart)};
 }

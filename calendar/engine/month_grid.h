@@ -5,8 +5,10 @@
 // weekend columns with the helpers below, so all of them agree on what a
 // week start means: 0 is Monday, any other value Sunday.
 
+#include <chrono>
 #include <string>
 
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 
 // The day of the month shown in Cell ("1" to "31"), or "" for a cell
@@ -26,3 +28,11 @@ int DayNameIndex(int WeekStart, int Column);
 
 // Whether grid column Column (0 to 6 from the left) holds a weekend day.
 bool IsWeekendColumn(int WeekStart, int Column);
+// The same for the weekend days Weekend; SaturdayAndSunday gives the
+// columns above.
+bool IsWeekendColumn(int WeekStart, int Column, WeekdaySet Weekend);
+
+// The date Cell stands for, also outside the month: the cells before
+// day 1 count back into the month before, those after the last day on
+// into the next. Raises EConvertError as GetDate does.
+std::chrono::sys_days CellDate(const CalendarRequest& Request, int Cell);

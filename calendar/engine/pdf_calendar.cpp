@@ -6,14 +6,11 @@
 #include <optional>
 
 #include "calendar/engine/month_grid.h"
+#include "calendar/engine/week_numbers.h"
 #include "calendar/engine/weekend_tile.h"
 #include "pdf/pdfwriter.h"
 
 namespace {
-
-// Landscape Letter, in points.
-constexpr int PageWidth = 792;
-constexpr int PageHeight = 612;
 
 // Nearest whole number, a half going to the even neighbour (the default
 // floating-point rounding mode).
@@ -22,35 +19,41 @@ int Round(double Value) { return static_cast<int>(std::nearbyint(Value)); }
 // The page's measures: the grid's column width and row height follow
 // from the page's size, the rest are fixed offsets in points.
 struct PageLayout {
-  int ColumnWidth = Round((PageWidth - 36) / 7.0);  // 108
-  int RowHeight = Round((PageHeight - 40) / 7.0);   // 82, as 81.71 rounds up
+  explicit PageLayout(PaperSize Paper) : PageWidth(Paper.Width), PageHeight(Paper.Height) {}
+
+  int PageWidth;
+  int PageHeight;
+  int ColumnWidth = Round((PageWidth - 36) / 7.0);  // 108 on Letter, 115 on A4
+  int RowHeight = Round((PageHeight - 40) / 7.0);   // 82 on Letter (81.71 rounds up), 79 on A4
   int TitleY = 50;
   int WeekdayY = 92;
   int GridLeft = 18;
   int GridTop = 100;
   int TextIndent = 24;  // from the page's left edge to column 0's texts
   int NumberDrop = 20;  // from a cell's top to its number's baseline
+  int WeekRise = 8;     // from a cell's bottom up to its week label's baseline
 
   int ColumnLeft(int Column) const { return GridLeft + ColumnWidth * Column; }
   int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
   int RowTop(int Row) const { return GridTop + RowHeight * Row; }
 };
 
-void SetUpWriter(TPrintPDF& Writer, const std::string& ProductPage, const std::string& FileName) {
+void SetUpWriter(TPrintPDF& Writer, const PageLayout& Layout, const std::string& ProductPage,
+                 const std::string& FileName) {
   Writer.SetTITLE("Calendar by Dayloom");
   Writer.SetAuthor("Dayloom, [" + ProductPage + "]");
   Writer.SetCreator("Dayloom");
   Writer.SetProducer("Norvane");
   Writer.SetCompress(true);
-  Writer.SetPageWidth(PageWidth);
-  Writer.SetPageHeight(PageHeight);
+  Writer.SetPageWidth(Layout.PageWidth);
+  Writer.SetPageHeight(Layout.PageHeight);
   Writer.SetFileName(FileName);
 }
 
 void DrawTitle(TPrintPDF& Writer, const PageLayout& Layout, const std::string& Title, int TitleWidth) {
   Writer.Font().Face = 1;  // Helvetica-Bold, for every text of the page
   Writer.Font().Size = 36;
-  Writer.TextOut(Round(PageWidth / 2.0 - TitleWidth / 2.0 - 70), Layout.TitleY, Title);
+  Writer.TextOut(Round(Layout.PageWidth / 2.0 - TitleWidth / 2.0 - 70), Layout.TitleY, Title);
 }
 
 void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, const DayNameTable& DayNames) {
@@ -62,13 +65,14 @@ void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, 
 // Column by column, top to bottom within a column: the tile, then the
 // cell's lines and number over it. Empty cells get their lines and an
 // empty text too.
-void DrawGrid(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request, TBitmap& Tile) {
+void DrawGrid(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request, WeekdaySet Weekend,
+              TBitmap& Tile) {
   // In the Monday-first layout the tiles sit one point below the cell's
   // top edge, as the calendar has always drawn them.
   const int tileDrop = IsMondayFirst(Request.WeekStart) ? 1 : 0;
   for (int column = 0; column < 7; ++column) {
     const int left = Layout.ColumnLeft(column);
-    const bool tiled = Request.ColorWeekends && IsWeekendColumn(Request.WeekStart, column);
+    const bool tiled = Request.ColorWeekends && IsWeekendColumn(Request.WeekStart, column, Weekend);
     for (int row = 0; row < 6; ++row) {
       const int top = Layout.RowTop(row);
       if (tiled) Writer.Draw(left, top + tileDrop, Tile);
@@ -76,6 +80,33 @@ void DrawGrid(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest
       Writer.TextOut(Layout.TextX(column), top + Layout.NumberDrop, GetDate(Request, 7 * row + column + 1));
     }
   }
+}
+
+// Each row that shows a day of the month gets its ISO week at the foot of
+// its Monday cell, over the tile and the lines.
+void DrawWeekNumbers(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request) {
+  Writer.Font().Size = 10;
+  const int x = Layout.TextX(MondayColumn(Request.WeekStart));
+  for (int row = 0; row < 6; ++row) {
+    if (!RowHasDays(Request, row)) continue;
+    Writer.TextOut(x, Layout.RowTop(row) + Layout.RowHeight - Layout.WeekRise,
+                   WeekLabel(RowWeekNumber(Request, row)));
+  }
+}
+
+void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
+               const CalendarNames& Names, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
+               const CalendarOptions& Options) {
+  const std::string title = PdfCalendarTitle(Request, Names.Months);
+  // The frame is stroked twice.
+  for (int pass = 0; pass < 2; ++pass)
+    Writer.DrawRectangle(12, 12, Layout.PageWidth - 12, Layout.PageHeight - 12);
+
+  DrawTitle(Writer, Layout, title, TitleWidth(title, Names.CodePage));
+  Writer.Font().Size = 16;
+  DrawWeekdayRow(Writer, Layout, Request.WeekStart, Names.Days);
+  DrawGrid(Writer, Layout, Request, Options.WeekendDays, Tile);
+  if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request);
 }
 
 }  // namespace
@@ -88,26 +119,25 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 
 void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile,
-                      const std::string& ProductPage, const std::string& FileName, TComponent* Owner) {
-  const std::string title = PdfCalendarTitle(Request, Names.Months);
-  const PageLayout layout;
+                      const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
+                      const CalendarOptions& Options) {
+  // The grid refuses a month outside the year before anything is made.
+  PdfCalendarTitle(Request, Names.Months);
+  const PageLayout layout(Options.Paper);
 
   // Owned here so that a failing step frees it (and its temporary image
   // files) at once rather than with its owner.
   const auto writer = std::make_unique<TPrintPDF>(Owner);
-  SetUpWriter(*writer, ProductPage, FileName);
+  SetUpWriter(*writer, layout, ProductPage, FileName);
   writer->BeginDoc();
   writer->SetLineWidth(1);
-
-  // The frame is stroked twice.
-  for (int pass = 0; pass < 2; ++pass) writer->DrawRectangle(12, 12, PageWidth - 12, PageHeight - 12);
-
-  DrawTitle(*writer, layout, title, TitleWidth(title, Names.CodePage));
-  writer->Font().Size = 16;
-  DrawWeekdayRow(*writer, layout, Request.WeekStart, Names.Days);
-  // The tile is sized for the cell at the screen's pixels per inch.
+  // The tile is sized for a cell at the screen's pixels per inch.
   std::optional<TBitmap> fittedTile =
       Request.ColorWeekends ? TileFittedToCell(Tile, *writer, layout.ColumnWidth, layout.RowHeight) : std::nullopt;
-  DrawGrid(*writer, layout, Request, fittedTile ? *fittedTile : Tile);
+  for (int offset = 0; offset < MonthCount(Options); ++offset) {
+    if (offset > 0) writer->NewPage();
+    DrawMonth(*writer, layout, MonthAfter(Request, offset), Names, TitleWidth, fittedTile ? *fittedTile : Tile,
+              Options);
+  }
   writer->EndDoc();
 }

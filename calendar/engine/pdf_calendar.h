@@ -1,5 +1,5 @@
 #pragma once
-// The calendar as a one-page PDF: a landscape Letter page with a frame
+// The calendar as a PDF page: a landscape Letter page with a frame
 // stroked twice, the month's title, the weekday row and six weeks of day
 // cells, with a grey tile behind each weekend cell when weekends are
 // coloured. Everything is drawn through TPrintPDF.
@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "platform/bitmap.h"
@@ -34,5 +35,13 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // ("~tmpim<k>") when a tile's temporary file cannot be made in the current
 // directory, EConvertError for a month outside 0 to 11. No temporary image
 // file is left behind either way.
+//
+// Options beyond the defaults: the page is Options.Paper, every measure
+// following its width and height; the tiles stand in the columns of
+// Options.WeekendDays; with week numbers, each row that shows a day of
+// the month has its WeekLabel in 10 points at the foot of its Monday cell;
+// more months give one page each, in order, each titled and measured as a
+// page of its own.
 void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
-                      TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner);
+                      TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
+                      const CalendarOptions& Options = {});

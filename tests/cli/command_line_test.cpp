@@ -65,6 +65,28 @@ TEST(CommandLineTest, ReadsEachOptionInBothForms) {
       {"--dpi edges", {"--dpi", "1"}, With([](CliOptions& O) { O.Dpi = 1; })},
       {"--dpi=10000", {"--dpi=10000"}, With([](CliOptions& O) { O.Dpi = 10000; })},
       {"-- ends the options", {"--pdf", "--"}, With([](CliOptions& O) { O.MakePDF = true; })},
+      {"--paper a4", {"--paper", "a4"}, With([](CliOptions& O) { O.Paper = PaperChoice::A4; })},
+      {"--paper=AUTO in any case", {"--paper=AUTO"}, With([](CliOptions& O) { O.Paper = PaperChoice::Auto; })},
+      {"the later of two papers", {"--paper", "a4", "--paper", "Letter"},
+       With([](CliOptions& O) { O.Paper = PaperChoice::Letter; })},
+      {"--week-numbers", {"--week-numbers"}, With([](CliOptions& O) { O.WeekNumbers = true; })},
+      {"--weekend short names colour the weekends", {"--weekend", "fri,sat"},
+       With([](CliOptions& O) {
+         O.WeekendDays = WeekdaySet{0b1100000};
+         O.ColorWeekends = true;
+       })},
+      {"--weekend full names in any case, and ISO numbers", {"--weekend=SUNDAY,Mon,3,7"},
+       With([](CliOptions& O) {
+         O.WeekendDays = WeekdaySet{0b0001011};  // Sunday, Monday, Wednesday
+         O.ColorWeekends = true;
+       })},
+      {"--weekend numbers 5 and 6 are Friday and Saturday", {"--weekend", "6,5,6"},
+       With([](CliOptions& O) {
+         O.WeekendDays = WeekdaySet{0b1100000};
+         O.ColorWeekends = true;
+       })},
+      {"--months edges", {"--months", "1"}, With([](CliOptions&) {})},
+      {"--months=12", {"--months=12"}, With([](CliOptions& O) { O.Months = 12; })},
   };
   for (const ParseCase& Case : Cases) {
     SCOPED_TRACE(Case.Label);
@@ -90,7 +112,10 @@ TEST(CommandLineTest, HelpNamesEveryOptionWithItsRange) {
   const std::string Usage = UsageText();
   for (const char* Text : {"--month N", "1 to 12", "--year N", "1900 to 2100", "--week-start", "monday or sunday",
                            "--weekends", "--color RRGGBB", "c0c0c0", "--localized", "--english", "--pdf",
-                           "--output DIR", "--dpi N", "1 to 10000", "--open", "--help", "--version"})
+                           "--output DIR", "--dpi N", "1 to 10000", "--open", "--help", "--version",
+                           "--paper SIZE", "letter, a4, or", "LC_PAPER", "--week-numbers", "ISO 8601", "--weekend DAYS",
+                           "1\n                         (Monday) to 7 (Sunday)", "--months N",
+                           "dayloom-cli --pdf --paper a4 --week-numbers \\\n      --year 2027 --month 1 --months 12\n"})
     EXPECT_NE(Usage.find(Text), std::string::npos) << Text;
 }
 

@@ -42,6 +42,21 @@ TEST_F(UsageErrorTest, EveryWrongCommandLineGivesStatusTwoAndWritesNothing) {
       {{"--pdf", "--week-start"}, {"--week-start", "needs a value", "monday or sunday"}},
       {{"--output="}, {"--output", "a folder"}},
       {{"--pdf=yes"}, {"--pdf", "takes no value"}},
+      {{"--paper", "b5"}, {"--paper", "'b5'", "letter, a4 or auto"}},
+      {{"--weekend", "funday"}, {"--weekend", "'funday'", "day names", "1 (Monday) to 7 (Sunday)"}},
+      {{"--weekend", "fri,"}, {"--weekend", "'fri,'"}},
+      {{"--weekend", "fri,,sat"}, {"--weekend", "'fri,,sat'"}},
+      {{"--weekend="}, {"--weekend", "''"}},
+      {{"--weekend", "8"}, {"--weekend", "'8'"}},
+      {{"--weekend", "0"}, {"--weekend", "'0'"}},
+      {{"--weekend", "fr"}, {"--weekend", "'fr'"}},
+      {{"--week-numbers=yes"}, {"--week-numbers", "takes no value"}},
+      {{"--months", "0"}, {"--months", "'0'", "1 to 12"}},
+      {{"--months", "13"}, {"--months", "'13'", "1 to 12"}},
+      {{"--months=x"}, {"--months", "'x'", "1 to 12"}},
+      // Known only once the first month is: December 2100 is the last.
+      {{"--month", "12", "--year", "2100", "--months", "2"}, {"--months", "'2'", "December 2100"}},
+      {{"--months", "5", "--year", "2100"}, {"--months", "'5'", "December 2100"}},  // today's month: September
   };
   for (const UsageErrorCase& Case : Cases) {
     std::vector<std::string> Arguments{"--output", Output()};

@@ -116,6 +116,129 @@ TEST(HtmlCalendarTest, AMonthOutsideTheYearIsAConvertError) {
   }
 }
 
+// Which columns carry the weekend class, row by row (the weekday row
+// first): "x" for a cell that has it, "." for one that has not.
+std::vector<std::string> WeekendPattern(const std::vector<std::string>& Lines) {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < Lines.size(); ++at) {
+    const std::string& line = Lines[at];
+    if (line == "<tr>") rows.emplace_back();
+    if (line == "<td id=\"box_head\"") rows.back() += Lines[at + 1] == " class=\"weekend\"" ? 'x' : '.';
+    if (line.rfind("<td width=", 0) == 0) rows.back() += line.find("class=\"weekend\"") != std::string::npos ? 'x' : '.';
+  }
+  return rows;
+}
+
+TEST(HtmlCalendarTest, AnyWeekendDaysTakeTheWeekendClassInEveryRow) {
+  CalendarOptions options;
+  options.WeekendDays = WeekdaySet{0b1100000};  // Friday and Saturday
+  struct Case {
+    int WeekStart;
+    const char* Columns;
+  } const cases[] = {{0, "....xx."}, {1, ".....xx"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("week start " + std::to_string(c.WeekStart));
+    const std::string document = BuildHtmlCalendar(September2024(c.WeekStart, true), EnglishNames(), "c0c0c0", options);
+    EXPECT_EQ(WeekendPattern(Lines(document)), std::vector<std::string>(7, c.Columns));
+  }
+}
+
+// The documented September 2024 examples with each labelled row's Monday
+// cell changed, and nothing else.
+TEST(HtmlCalendarTest, WeekNumbersEndTheMondayCellOfEachRowWithDays) {
+  CalendarOptions options;
+  options.WeekNumbers = true;
+  struct Label {
+    std::size_t Line;  // counting from 0
+    std::string Day;
+    std::string Week;
+  };
+  struct Case {
+    const char* Golden;
+    CalendarRequest Request;
+    std::vector<Label> Labels;
+  } const cases[] = {
+      // Column 1; the first row holds only Sunday 1 September, of week 35.
+      {"september_2024_monday_colored.html", September2024(0, true),
+       {{35, "", "W35"}, {44, "2", "W36"}, {53, "9", "W37"}, {62, "16", "W38"}, {71, "23", "W39"}, {80, "30", "W40"}}},
+      // Column 2; Sunday 1 September's row is Monday 2 September's, and the
+      // empty sixth row has no label.
+      {"september_2024_sunday_plain.html", September2024(1, false),
+       {{35, "2", "W36"}, {44, "9", "W37"}, {53, "16", "W38"}, {62, "23", "W39"}, {71, "30", "W40"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Golden);
+    std::vector<std::string> expected = Lines(Golden(c.Golden));
+    for (const Label& label : c.Labels) {
+      ASSERT_EQ(expected[label.Line], "<td width=\"14%\" id=\"box\"><strong>" + label.Day +
+                                          "</strong><br><br><br><br><br><br></td>");
+      expected[label.Line] = "<td width=\"14%\" id=\"box\"><strong>" + label.Day + "</strong><br><br><br><br><br>" +
+                             label.Week + "<br></td>";
+    }
+    EXPECT_EQ(BuildHtmlCalendar(c.Request, EnglishNames(), DefaultWeekendColor, options), Join(expected));
+  }
+}
+
+// Each month's table is the table of its own one-month document; the
+// tables follow one another under the one head, a page break between two.
+TEST(HtmlCalendarTest, SeveralMonthsAreTheirTablesInOrder) {
+  struct Case {
+    const char* Name;
+    CalendarRequest First;
+    CalendarOptions Options;
+    std::vector<std::string> Titles;  // the first, second and last
+  } const cases[] = {
+      {"the year 2027", [] {
+         CalendarRequest january = September2024(1, false);
+         january.Month = 0;
+         january.Year = 2027;
+         return january;
+       }(),
+       CalendarOptions{.Months = 12},
+       {"January 2027", "February 2027", "December 2027"}},
+      {"November 2026 to January 2027, with the other options", [] {
+         CalendarRequest november = September2024(0, true);
+         november.Month = 10;
+         november.Year = 2026;
+         return november;
+       }(),
+       CalendarOptions{.WeekNumbers = true, .WeekendDays = WeekdaySet{0b1100000}, .Months = 3},
+       {"November 2026", "December 2026", "January 2027"}},
+  };
+  const std::string tableStart = "<table ";
+  const std::string tableEnd = "</table><br>\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    CalendarOptions oneMonth = c.Options;
+    oneMonth.Months = 1;
+    const std::string first = BuildHtmlCalendar(c.First, EnglishNames(), "c0c0c0", oneMonth);
+    std::string expected = first.substr(0, first.find(tableStart));
+    for (int offset = 0; offset < c.Options.Months; ++offset) {
+      CalendarRequest month = c.First;
+      month.Month = (c.First.Month + offset) % 12;
+      month.Year = c.First.Year + (c.First.Month + offset) / 12;
+      const std::string single = BuildHtmlCalendar(month, EnglishNames(), "c0c0c0", oneMonth);
+      const std::size_t start = single.find(tableStart);
+      const std::size_t end = single.find(tableEnd) + tableEnd.size();
+      if (offset > 0) expected += "<div style=\"page-break-before: always\"></div>\r\n";
+      expected += single.substr(start, end - start);
+    }
+    expected += "</body>\r\n</html>\r\n";
+
+    const std::string document = BuildHtmlCalendar(c.First, EnglishNames(), "c0c0c0", c.Options);
+    EXPECT_EQ(document, expected);
+    int tables = 0;
+    for (std::size_t at = document.find(tableStart); at != std::string::npos; at = document.find(tableStart, at + 1))
+      ++tables;
+    EXPECT_EQ(tables, c.Options.Months);
+    std::size_t at = 0;
+    for (const std::string& title : c.Titles) {
+      at = document.find("<big>" + title + "</big>", at);
+      EXPECT_NE(at, std::string::npos) << title << " missing or out of order";
+    }
+  }
+}
+
 class HtmlCalendarFileTest : public testing::Test {
  protected:
   std::string Write(const CalendarRequest& Request, const MonthNameTable& Months, const std::string& Folder) {

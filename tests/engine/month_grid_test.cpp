@@ -149,4 +149,48 @@ TEST(MonthGridTest, ColumnsNameTheirDaysAndMarkTheWeekend) {
   EXPECT_FALSE(IsMondayFirst(Sunday));
 }
 
+// Any set of weekend days lands in the columns of those days, whatever
+// the week start; Saturday and Sunday are the two-column rule above.
+TEST(MonthGridTest, AnyWeekendMarksTheColumnsOfItsDays) {
+  const WeekdaySet fridaySaturday{0b1100000};
+  struct Case {
+    const char* Name;
+    int WeekStart;
+    WeekdaySet Weekend;
+    std::string Columns;  // "x" for a weekend column, "." for another
+  } const cases[] = {
+      {"Friday and Saturday from Monday", Monday, fridaySaturday, "....xx."},
+      {"Friday and Saturday from Sunday", Sunday, fridaySaturday, ".....xx"},
+      {"Sunday alone from Monday", Monday, WeekdaySet{0b0000001}, "......x"},
+      {"Sunday alone from Sunday", Sunday, WeekdaySet{0b0000001}, "x......"},
+      {"no day", Monday, WeekdaySet{}, "......."},
+      {"every day", Sunday, WeekdaySet{0b1111111}, "xxxxxxx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string columns;
+    for (int column = 0; column < 7; ++column) columns += IsWeekendColumn(c.WeekStart, column, c.Weekend) ? 'x' : '.';
+    EXPECT_EQ(columns, c.Columns);
+  }
+  for (int weekStart : {Monday, Sunday, 2, -1})
+    for (int column = -1; column <= 7; ++column)
+      EXPECT_EQ(IsWeekendColumn(weekStart, column, SaturdayAndSunday), IsWeekendColumn(weekStart, column))
+          << "week start " << weekStart << ", column " << column;
+}
+
+TEST(MonthGridTest, CellsOutsideTheMonthStandForTheDaysAround) {
+  using namespace std::chrono;
+  CalendarRequest september;
+  september.Month = 8;
+  september.Year = 2024;
+  september.WeekStart = Monday;
+  EXPECT_EQ(CellDate(september, 1), sys_days{2024y / August / 26});
+  EXPECT_EQ(CellDate(september, 7), sys_days{2024y / September / 1});
+  EXPECT_EQ(CellDate(september, 42), sys_days{2024y / October / 6});
+  september.WeekStart = Sunday;
+  EXPECT_EQ(CellDate(september, 1), sys_days{2024y / September / 1});
+  september.Month = 12;
+  EXPECT_THROW(CellDate(september, 1), EConvertError);
+}
+
 }  // namespace

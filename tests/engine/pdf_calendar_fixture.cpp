@@ -12,10 +12,10 @@
 namespace pdf_calendar_testing {
 
 
-std::vector<std::string> ContentLines(const std::string& Pdf) {
-  // The content stream comes before every picture, so no picture's bytes
-  // can be mistaken for its markers.
-  const std::size_t object = Pdf.find("\r\n2 0 obj\r\n");
+std::vector<std::string> ContentLines(const std::string& Pdf, int Object) {
+  // The content streams come before every picture, so no picture's bytes
+  // can be mistaken for their markers.
+  const std::size_t object = Pdf.find("\r\n" + std::to_string(Object) + " 0 obj\r\n");
   const std::size_t start = Pdf.find("stream\r\n", object);
   const std::size_t end = Pdf.find("endstream\r\n", start);
   if (object == std::string::npos || start == std::string::npos || end == std::string::npos) {
@@ -59,10 +59,10 @@ void PdfCalendarTest::SetScreenDpi(int Dpi) {
 }
 
 std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleWidth, const DayNameTable& DayNames,
-                                      const MonthNameTable& MonthNames) {
+                                      const MonthNameTable& MonthNames, const CalendarOptions& Options) {
   TBitmap tile = MakeWeekendTile();
   WritePdfCalendar(Request, {DayNames, MonthNames}, [TitleWidth](const std::string&, int) { return TitleWidth; },
-                   tile, ProductPageAddress, Output(), nullptr);
+                   tile, ProductPageAddress, Output(), nullptr, Options);
   return testing_support::ReadFile(Output());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "platform/bitmap.h"
@@ -17,8 +18,9 @@
 
 namespace pdf_calendar_testing {
 
-// The lines of the page's content stream (object 2), without their CR LF.
-std::vector<std::string> ContentLines(const std::string& Pdf);
+// The lines of a page's content stream, without their CR LF: object 2 for
+// the first page, 2k for page k.
+std::vector<std::string> ContentLines(const std::string& Pdf, int Object = 2);
 
 // How often Needle occurs in Text.
 int CountOf(const std::string& Text, const std::string& Needle);
@@ -38,7 +40,7 @@ class PdfCalendarTest : public ::testing::Test {
   // wide, and returns the file's bytes.
   std::string MakePage(const CalendarRequest& Request, int TitleWidth = 100,
                        const DayNameTable& DayNames = EnglishDayNames(),
-                       const MonthNameTable& MonthNames = EnglishMonthNames());
+                       const MonthNameTable& MonthNames = EnglishMonthNames(), const CalendarOptions& Options = {});
 
   std::string Output() const { return FFolder.File("calendar.pdf"); }
   const testing_support::TempFolder& Folder() const { return FFolder; }

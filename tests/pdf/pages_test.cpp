@@ -1,0 +1,138 @@
+// Documents of several pages: each page has its own content stream and
+// length, written when the next page begins; one page tree lists them all;
+// the pictures are numbered across the document; and outside readers
+// agree.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "tests/pdf/pdf_test_support.h"
+
+namespace {
+
+using pdf_testing::EmptyDocumentGolden;
+using pdf_testing::Lines;
+using pdf_testing::MakePicture;
+using pdf_testing::ObjectText;
+using pdf_testing::OffsetsAreRight;
+using pdf_testing::WriterTest;
+using testing_support::ReadFile;
+
+using PagesTest = WriterTest;
+
+// The bytes between an object's "stream" line and its "endstream".
+std::string StreamOf(const std::string& Pdf, int Number) {
+  const std::string object = ObjectText(Pdf, Number);
+  const std::size_t start = object.find("stream\r\n");
+  const std::size_t end = object.rfind("endstream\r\n");
+  if (start == std::string::npos || end == std::string::npos) return "<no stream in object " + std::to_string(Number) + ">";
+  return object.substr(start + 8, end - start - 8);
+}
+
+bool RunTool(const std::string& Command, const std::string& Log) {
+  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
+}
+
+// Three pages, a picture on the first and on the last.
+void DrawThreePages(TPrintPDF& Writer) {
+  static TBitmap tile = MakePicture(2, 1, [](int, int) { return std::array<std::uint8_t, 3>{192, 192, 192}; });
+  Writer.TextOut(10, 20, "one");
+  Writer.Draw(0, 0, tile);
+  Writer.NewPage();
+  Writer.TextOut(10, 20, "two");
+  Writer.NewPage();
+  Writer.Draw(5, 6, tile);
+  Writer.TextOut(10, 20, "three");
+}
+
+TEST_F(PagesTest, EachPageHasItsOwnContentStreamInOnePageTree) {
+  const std::string pdf = MakeDocument(DrawThreePages, [](TPrintPDF& w) {
+    w.SetPageWidth(842);
+    w.SetPageHeight(595);
+  });
+
+  // Content and length of each page in turn, then the objects of a
+  // one-page document moved up by four, the two pictures, the three pages.
+  const std::string text = "BT\r\n/F5 12 Tf\r\n10 575 Td\r\n";
+  const std::string streams[] = {
+      text + "(one) Tj\r\nET\r\nq\r\n2 0 0 0 0 595 cm\r\n/Im1 Do\r\nQ\r\n",
+      text + "(two) Tj\r\nET\r\n",
+      "q\r\n2 0 0 0 5 589 cm\r\n/Im2 Do\r\nQ\r\n" + text + "(three) Tj\r\nET\r\n",
+  };
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const int content = 2 * page;
+    const std::string& stream = streams[page - 1];
+    EXPECT_EQ(StreamOf(pdf, content), stream);
+    EXPECT_EQ(Lines(ObjectText(pdf, content))[1], "<< /Length " + std::to_string(content + 1) + " 0 R");
+    EXPECT_EQ(Lines(ObjectText(pdf, content + 1))[1], std::to_string(stream.size()));
+    EXPECT_EQ(Lines(ObjectText(pdf, 26 + page)),
+              (std::vector<std::string>{std::to_string(26 + page) + " 0 obj", "<< /Type /Page", "/Parent 23 0 R",
+                                        "/MediaBox [ 0 0 842 595]", "/Contents " + std::to_string(content) + " 0 R",
+                                        "/Resources 24 0 R", ">>", "endobj"}));
+  }
+  EXPECT_EQ(Lines(ObjectText(pdf, 8))[1], "<< /Type /Outlines");
+  EXPECT_EQ(Lines(ObjectText(pdf, 9))[4], "/BaseFont /Helvetica");
+  EXPECT_EQ(Lines(ObjectText(pdf, 23)), (std::vector<std::string>{"23 0 obj", "<< /Type /Pages", "/Kids [", "27 0 R",
+                                                                   "28 0 R", "29 0 R", "]", "/Count 3", ">>",
+                                                                   "endobj"}));
+  const std::vector<std::string> resources = Lines(ObjectText(pdf, 24));
+  EXPECT_EQ(resources[3], "/Im1 25 0 R");
+  EXPECT_EQ(resources[4], "/Im2 26 0 R");
+  EXPECT_EQ(Lines(ObjectText(pdf, 26))[8], "/Name /Im2");
+  EXPECT_EQ(Lines(ObjectText(pdf, 30))[2], "/Pages 23 0 R");
+  EXPECT_NE(pdf.find("trailer\r\n<< /Size 31\r\n/Root 30 0 R\r\n/Info 1 0 R\r\n>>\r\n"), std::string::npos);
+  std::string why;
+  EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
+}
+
+TEST_F(PagesTest, OutsideReadersSeeThePagesInOrder) {
+  MakeDocument(DrawThreePages);
+  const std::string log = Folder().File("tool.log");
+  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("No syntax or stream encoding errors found"), std::string::npos) << ReadFile(log);
+  ASSERT_TRUE(RunTool("pdfinfo '" + Output() + "'", log)) << ReadFile(log);
+  const std::string info = ReadFile(log);
+  const std::size_t pages = info.find("\nPages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pages + 7), 3) << info;
+  for (const auto& [page, word] : {std::pair{1, "one"}, {2, "two"}, {3, "three"}}) {
+    const std::string text = Folder().File("page.txt");
+    ASSERT_TRUE(RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + Output() +
+                            "' '" + text + "'",
+                        log))
+        << ReadFile(log);
+    EXPECT_EQ(ReadFile(text).substr(0, ReadFile(text).find('\n')), word);
+  }
+}
+
+TEST_F(PagesTest, PageNumberCountsThePagesAndBeginDocStartsOverAtOne) {
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  writer->NewPage();
+  writer->NewPage();
+  EXPECT_EQ(writer->PageNumber(), 3);
+  writer->EndDoc();
+  EXPECT_EQ(Lines(ObjectText(ReadFile(Output()), 23))[7], "/Count 3");
+
+  // The next document of the same writer is one page again: the worked
+  // example byte for byte.
+  writer->BeginDoc();
+  EXPECT_EQ(writer->PageNumber(), 1);
+  writer->EndDoc();
+  EXPECT_EQ(ReadFile(Output()), EmptyDocumentGolden());
+}
+
+TEST_F(PagesTest, NewPageOutsideADocumentIsRefused) {
+  auto writer = NewWriter();
+  EXPECT_THROW(writer->NewPage(), EInvalidOperation);
+  writer->BeginDoc();
+  writer->EndDoc();
+  EXPECT_THROW(writer->NewPage(), EInvalidOperation);
+}
+
+}  // namespace
