@@ -1,36 +1,14 @@
 #include "platform/shell.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <utility>
 
-extern char** environ;
+#include "platform/system_shell.h"
 
 namespace {
 
 ShellOpener& CurrentOpener() {
   static ShellOpener opener;
   return opener;
-}
-
-// Starts "xdg-open Target" as a grandchild so that it is never left a
-// zombie and we never wait for the viewer. No shell is involved, so the
-// target cannot change what runs.
-void XdgOpen(const std::string& Target) {
-  const pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    std::string program = "xdg-open";
-    std::string argument = Target;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t viewer = 0;
-    posix_spawnp(&viewer, "xdg-open", nullptr, nullptr, argv, environ);
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
 }
 
 }  // namespace
@@ -40,7 +18,7 @@ void ShellOpen(const std::string& Target) {
   if (opener) {
     opener(Target);
   } else {
-    XdgOpen(Target);
+    SystemShellOpen(Target);
   }
 }
 

@@ -10,6 +10,6 @@ using ShellOpener = std::function<void(const std::string& Target)>;
 
 void ShellOpen(const std::string& Target);
 
-// An empty opener restores the default, which starts xdg-open without
-// waiting for it.
+// An empty opener restores the system's, which does not wait for the
+// viewer: xdg-open on Linux, ShellExecuteA on Windows.
 void SetShellOpener(ShellOpener Opener);

@@ -1,3 +1,5 @@
+// Code page conversion on Linux, through glibc's iconv.
+
 #include "platform/code_page.h"
 
 #include <iconv.h>
@@ -89,10 +91,6 @@ std::size_t OneByte(std::string_view) { return 1; }
 std::string IconvName(int CodePage) { return "CP" + std::to_string(CodePage); }
 
 }  // namespace
-
-bool IsPlainAscii(std::string_view Text) {
-  return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::string CodePageToUtf8(std::string_view Bytes, int CodePage) {
   TConverter converter("UTF-8", IconvName(CodePage));
