@@ -2,9 +2,10 @@
 #
 # On Linux every test case is a CTest test of its own. The Windows cross
 # build runs its test programs under wine instead, in a wine prefix inside
-# the build folder: a wine start costs a second or more, so each program
-# is one CTest test there, and a fixture starts the prefix before them
-# and stops its wine processes after them.
+# the build folder (WINEPREFIX, with WINEDEBUG=-all): every wine start
+# costs up to a second, so each program is one CTest test there, and a
+# fixture starts the wine session (prefix and server) before them and ends
+# it, with every wine process, after them.
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's libgtest is built for Linux: compile GoogleTest for the
@@ -13,8 +14,6 @@ if(CMAKE_CROSSCOMPILING)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${DAYLOOM_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -23,13 +22,14 @@ include(GoogleTest)
 set(DAYLOOM_TESTS_UNDER_WINE OFF)
 if(CMAKE_CROSSCOMPILING AND WIN32)
   set(DAYLOOM_TESTS_UNDER_WINE ON)
-  set(dayloom_wine_env env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all)
+  set(dayloom_wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
   # CTest starts every test program through it.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${dayloom_wine_env} wine)
-  add_test(NAME wine.StartPrefix COMMAND ${dayloom_wine_env} wineboot --init)
-  add_test(NAME wine.StopServer COMMAND ${dayloom_wine_env} wineserver --kill)
-  set_tests_properties(wine.StartPrefix PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wine.StopServer PROPERTIES FIXTURES_CLEANUP wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${dayloom_wine_prefix} WINEDEBUG=-all wine)
+  set(dayloom_wine_session ${PROJECT_SOURCE_DIR}/cmake/wine-session.sh)
+  add_test(NAME wine.StartSession COMMAND ${dayloom_wine_session} start ${dayloom_wine_prefix})
+  add_test(NAME wine.StopSession COMMAND ${dayloom_wine_session} stop ${dayloom_wine_prefix})
+  set_tests_properties(wine.StartSession PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine.StopSession PROPERTIES FIXTURES_CLEANUP wine)
 endif()
 
 # Registers the GoogleTest program Target.
