@@ -1,8 +1,9 @@
 #pragma once
 // The files in which pictures wait, in the current directory, until the
-// document is finished. They are private to the user (mode 0600) and are
-// never opened through a symbolic link, so a link planted under their
-// name cannot redirect a write or a read elsewhere.
+// document is finished. On Linux they are private to the user (mode 0600)
+// and never opened through a symbolic link; on Windows never through a
+// reparse point (a symbolic link or a junction). So a link planted under
+// their name cannot redirect a write or a read elsewhere.
 
 #include <string>
 #include <string_view>
@@ -10,8 +11,8 @@
 #include "pdf/pdf_buffer.h"
 
 // Creates or truncates the file Name and writes Head, then Body, into it.
-// Raises EFCreateError(Name) when it cannot be created (a symbolic link
-// of that name included) and EWriteError when writing fails, in which
+// Raises EFCreateError(Name) when it cannot be created (a link of that
+// name included) and EWriteError when writing fails, in which
 // case the file is removed.
 void SaveImageTempFile(const std::string& Name, std::string_view Head, std::string_view Body);
 

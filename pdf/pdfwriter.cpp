@@ -1,9 +1,8 @@
 #include "pdf/pdfwriter.h"
 
-#include <unistd.h>
-
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "pdf/image_temp_file.h"
 #include "pdf/pixel_rows.h"
@@ -365,6 +364,6 @@ std::string TPrintPDF::ImageTempFile(int Number) { return "~tmpim" + std::to_str
 
 // Only files this writer made are removed; a failed removal is ignored.
 void TPrintPDF::DeleteImageTempFiles() {
-  for (const int number : FImageTempFiles) unlink(ImageTempFile(number).c_str());
+  for (const int number : FImageTempFiles) std::remove(ImageTempFile(number).c_str());
   FImageTempFiles.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/system_screen.h"
+
 namespace {
 
 ScreenResolutionSource& CurrentSource() {
@@ -13,7 +15,7 @@ ScreenResolutionSource& CurrentSource() {
 
 ScreenResolution GetScreenResolution() {
   const ScreenResolutionSource& source = CurrentSource();
-  return source ? source() : ScreenResolution{};
+  return source ? source() : SystemScreenResolution();
 }
 
 void SetScreenResolutionSource(ScreenResolutionSource Source) { CurrentSource() = std::move(Source); }

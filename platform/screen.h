@@ -1,7 +1,9 @@
 #pragma once
 // The screen's logical pixels per inch, across and down. The application
-// sets the source once (the window supplies the real screen's); without
-// one, the screen counts as 96 pixels per inch both ways.
+// may set a source (the Qt window supplies its screen's). Without one, on
+// Windows the system's screen is asked; on Linux, where the screen belongs
+// to the window toolkit, it counts as 96 pixels per inch both ways, as it
+// does on Windows when the system gives no answer.
 
 #include <functional>
 
@@ -14,5 +16,5 @@ using ScreenResolutionSource = std::function<ScreenResolution()>;
 
 ScreenResolution GetScreenResolution();
 
-// An empty source restores the default of 96.
+// An empty source restores the default.
 void SetScreenResolutionSource(ScreenResolutionSource Source);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,7 +15,6 @@
 namespace {
 
 using testing_support::FileExists;
-using testing_support::InChildWithoutRoot;
 using testing_support::MessageOf;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
@@ -246,7 +244,7 @@ class HtmlCalendarFileTest : public testing::Test {
   }
 
   TempFolder FFolder;
-  std::string FDocumentFolder = FFolder.Path() + "/";
+  std::string FDocumentFolder = FFolder.Path() + testing_support::PathSeparator;
 };
 
 TEST_F(HtmlCalendarFileTest, SavesTheDocumentAsCalendarHtml) {
@@ -270,27 +268,30 @@ TEST_F(HtmlCalendarFileTest, AFileWhereTheFolderShouldBeIsCannotCreateFile) {
   const std::string notAFolder = FFolder.File("plain");
   WriteFile(notAFolder, "earlier");
   try {
-    Write(September2024(0, true), EnglishMonthNames(), notAFolder + "/");
+    Write(September2024(0, true), EnglishMonthNames(), notAFolder + testing_support::PathSeparator);
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + notAFolder + "/calendar.html");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file " + notAFolder + testing_support::PathSeparator + "calendar.html");
   }
   EXPECT_EQ(ReadFile(notAFolder), "earlier");
 }
 
+#ifndef _WIN32
 TEST_F(HtmlCalendarFileTest, AReadOnlyFolderKeepsTheEarlierCalendar) {
   const std::string earlier = FFolder.File("calendar.html");
   WriteFile(earlier, "earlier calendar");
   chmod(earlier.c_str(), 0644);
   chmod(FFolder.Path().c_str(), 0555);
 
-  const std::string message = InChildWithoutRoot([&] {
+  const std::string message = testing_support::InChildWithoutRoot([&] {
     return MessageOf<EFCreateError>([&] { Write(September2024(0, true), EnglishMonthNames(), FDocumentFolder); });
   });
 
   EXPECT_EQ(message, "Cannot create file " + earlier);
   EXPECT_EQ(ReadFile(earlier), "earlier calendar");
 }
+#endif
 
 TEST_F(HtmlCalendarFileTest, ABadMonthWritesNothing) {
   CalendarRequest request = September2024(0, true);

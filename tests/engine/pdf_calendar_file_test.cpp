@@ -1,12 +1,12 @@
 // The PDF calendar as a file: its picture objects and temporary files,
-// what outside readers make of it, and what a failure leaves behind.
+// and what a failure leaves behind.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,16 +23,10 @@ namespace {
 using pdf_calendar_testing::CountOf;
 using pdf_calendar_testing::Entries;
 using pdf_calendar_testing::PdfCalendarTest;
-using testing_support::InChildWithoutRoot;
 using testing_support::MessageOf;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
-
-// Runs a command line; its output goes to Log. True when it exits with 0.
-bool RunTool(const std::string& Command, const std::string& Log) {
-  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
 
 TEST(WeekendTileTest, IsA105By137PictureOfGreyC0C0C0) {
   const TBitmap tile = MakeWeekendTile();
@@ -66,30 +60,6 @@ TEST_F(PdfCalendarTest, WithoutColouredWeekendsNoTemporaryFileIsEverMade) {
   EXPECT_EQ(MessageOf<Exception>([&] { MakePage(September2024(0, true)); }), "Cannot create file ~tmpim1");
 }
 
-TEST_F(PdfCalendarTest, QpdfFindsNoFaultInEitherLayout) {
-  for (int weekStart : {0, 1}) {
-    for (bool weekends : {false, true}) {
-      SCOPED_TRACE("week start " + std::to_string(weekStart) + (weekends ? ", with tiles" : ", no tiles"));
-      MakePage(September2024(weekStart, weekends));
-      const std::string log = Folder().File("qpdf.log");
-      EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
-      EXPECT_NE(ReadFile(log).find("No syntax or stream encoding errors found"), std::string::npos)
-          << ReadFile(log);
-    }
-  }
-}
-
-TEST_F(PdfCalendarTest, PdftotextReadsBackTheTitleAndTheSevenNames) {
-  MakePage(September2024(0, true));
-  const std::string text = Folder().File("page.txt");
-  const std::string log = Folder().File("pdftotext.log");
-  ASSERT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
-  const std::string found = ReadFile(text);
-  EXPECT_NE(found.find("September 2024"), std::string::npos) << found;
-  for (const std::string& name : EnglishDayNames()) EXPECT_NE(found.find(name), std::string::npos) << name;
-  for (const char* day : {"1", "15", "30"}) EXPECT_NE(found.find(day), std::string::npos) << day;
-}
-
 TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
   WriteFile(Folder().File("plain"), "a file, not a folder");
   const std::string paths[] = {Folder().File("missing/calendar.pdf"), Folder().File("plain/calendar.pdf")};
@@ -104,6 +74,7 @@ TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
   namespace fs = std::filesystem;
   const std::string work = Folder().File("work");
@@ -118,7 +89,7 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
   fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                  fs::perms::others_exec);
 
-  const std::string message = InChildWithoutRoot([&] {
+  const std::string message = testing_support::InChildWithoutRoot([&] {
     if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
     TBitmap tile = MakeWeekendTile();
     return MessageOf<Exception>([&] {
@@ -131,6 +102,25 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
   EXPECT_EQ(Entries(documents), std::vector<std::string>{"calendar.pdf"});
   EXPECT_EQ(Entries(work), std::vector<std::string>{}) << "temporary picture files were left";
 }
+#else
+// A viewer that holds the earlier calendar open keeps it from being
+// replaced; the pictures' files go all the same.
+TEST_F(PdfCalendarTest, ACalendarHeldOpenByAViewerStaysWhole) {
+  WriteFile(Output(), "the earlier calendar");
+  TBitmap tile = MakeWeekendTile();
+  std::string message;
+  {
+    testing_support::FileHeldOpen viewer(Output());
+    message = MessageOf<Exception>([&] {
+      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile,
+                       ProductPageAddress, Output(), nullptr);
+    });
+  }
+  EXPECT_EQ(message, "Cannot create file " + Output());
+  EXPECT_EQ(ReadFile(Output()), "the earlier calendar");
+  EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"calendar.pdf"}) << "temporary files were left";
+}
+#endif
 
 // The writer is freed as soon as a step fails, not later with its owner:
 // the pictures placed so far lose their temporary files at once.

@@ -39,7 +39,8 @@ int CountOf(const std::string& Text, const std::string& Needle) {
 
 std::vector<std::string> Entries(const std::string& Folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(Folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

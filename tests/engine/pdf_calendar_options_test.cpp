@@ -16,6 +16,7 @@
 
 namespace {
 
+
 using pdf_calendar_testing::ContentLines;
 using pdf_calendar_testing::CountOf;
 using pdf_calendar_testing::PdfCalendarTest;
@@ -73,9 +74,6 @@ std::vector<std::pair<int, int>> TileCorners(const std::vector<std::string>& Lin
   return corners;
 }
 
-bool RunTool(const std::string& Command, const std::string& Log) {
-  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
 
 // September 2024 from Monday with tiles, worked out for 842 x 595 from the
 // page rules: columns of Round(806 / 7) = 115, rows of Round(555 / 7) = 79,
@@ -193,18 +191,19 @@ TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
     EXPECT_EQ(ContentLines(pdf, 2 * page), expected);
   }
 
+#ifndef _WIN32  // qpdf and poppler are Linux tools
   // What outside readers make of it; the one-month pages above took the
   // year's place.
   testing_support::WriteFile(Output(), pdf);
   const std::string log = Folder().File("tool.log");
-  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  EXPECT_TRUE(testing_support::RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("No syntax or stream encoding errors found"), std::string::npos) << ReadFile(log);
-  ASSERT_TRUE(RunTool("pdfinfo '" + Output() + "'", log)) << ReadFile(log);
+  ASSERT_TRUE(testing_support::RunTool("pdfinfo '" + Output() + "'", log)) << ReadFile(log);
   const std::string info = ReadFile(log);
   EXPECT_NE(info.find("Pages:           12\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       842 x 595 pts"), std::string::npos) << info;
   const std::string text = Folder().File("year.txt");
-  ASSERT_TRUE(RunTool("pdftotext '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
+  ASSERT_TRUE(testing_support::RunTool("pdftotext '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
   const std::string found = ReadFile(text);
   std::size_t at = 0;
   for (const std::string& title : titles) {
@@ -213,6 +212,7 @@ TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
   }
   // 1 January 2027 lies in week 53 of 2026, 4 January begins week 1.
   for (const char* label : {"W53", "W1", "W26", "W52"}) EXPECT_NE(found.find(label), std::string::npos) << label;
+#endif
 }
 
 TEST_F(PdfCalendarTest, TheMonthsRunOnAcrossTheYearsEnd) {

@@ -251,7 +251,9 @@ TEST(LocaleTest, TheEnvironmentsLocaleIsInForce) {
   const char* requested = std::getenv("LC_ALL");
   if (requested == nullptr || std::string(requested) != "de_DE.UTF-8") GTEST_SKIP() << "plain locale run";
   EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+#ifndef _WIN32
   EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
+#endif
 }
 
 }  // namespace

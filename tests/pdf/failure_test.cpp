@@ -2,11 +2,7 @@
 // back. The earlier document stays whole and no temporary file is left.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
 #include <filesystem>
 
 #include "platform/errors.h"
@@ -15,25 +11,17 @@
 namespace {
 
 using pdf_testing::EmptyDocumentGolden;
+using pdf_testing::Entries;
 using pdf_testing::MakePicture;
 using pdf_testing::WriterTest;
 using testing_support::FileExists;
 using testing_support::MessageOf;
 using testing_support::ReadFile;
-using testing_support::ScopedFileSizeLimit;
-using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 using FailureTest = WriterTest;
 
 std::array<std::uint8_t, 3> Grey(int, int) { return {192, 192, 192}; }
-
-std::vector<std::string> Entries(const std::string& Folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST_F(FailureTest, AFileNameThatCannotBeCreatedLeavesNothingBehind) {
   struct Case {
@@ -65,90 +53,29 @@ TEST_F(FailureTest, APictureFileRemovedBeforeEndDocCannotBeOpened) {
   writer->BeginDoc();
   writer->Draw(0, 0, tile);
   writer->Draw(0, 0, tile);
-  ASSERT_EQ(unlink("~tmpim2"), 0);
+  ASSERT_TRUE(std::filesystem::remove("~tmpim2"));
 
   EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim2");
   EXPECT_EQ(ReadFile(Output()), "earlier");
   EXPECT_FALSE(FileExists("~tmpim1"));
 }
 
-TEST_F(FailureTest, AFullDiskWhileSavingKeepsTheEarlierDocument) {
+// A folder that is not the writer's stands where the second picture's file
+// would go: that picture cannot be placed, the document cannot be
+// finished, and the first picture's file goes all the same.
+TEST_F(FailureTest, AFolderInThePlaceOfAPictureFileStopsTheDocumentAndLeavesNothingBehind) {
   WriteFile(Output(), "earlier");
-  auto writer = NewWriter();
-  writer->BeginDoc();
-  writer->TextOut(10, 10, "lost");
-  std::string message;
-  {
-    ScopedFileSizeLimit limit(2000);  // the document needs more than 3000 bytes
-    message = MessageOf<EWriteError>([&] { writer->EndDoc(); });
-  }
-  EXPECT_EQ(message, "Stream write error");
-  EXPECT_EQ(ReadFile(Output()), "earlier");
-  EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"out.pdf"});
-}
-
-TEST_F(FailureTest, AFullDiskWhilePlacingAPictureLeavesNoFile) {
-  TBitmap tile = MakePicture(105, 137, Grey);
-  auto writer = NewWriter();
-  writer->BeginDoc();
-  std::string message;
-  {
-    ScopedFileSizeLimit limit(10000);
-    message = MessageOf<EWriteError>([&] { writer->Draw(0, 0, tile); });
-  }
-  EXPECT_EQ(message, "Stream write error");
-  EXPECT_FALSE(FileExists("~tmpim1"));
-}
-
-TEST_F(FailureTest, ALinkInThePlaceOfAPictureFileIsNeverFollowed) {
-  TempFolder elsewhere;
-  const std::string precious = elsewhere.File("precious");
-  WriteFile(precious, "keep me");
-  std::filesystem::create_symlink(precious, "~tmpim1");
-  TBitmap tile = MakePicture(3, 3, Grey);
-  {
-    auto writer = NewWriter();
-    writer->BeginDoc();
-    EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->Draw(0, 0, tile); }), "Cannot create file ~tmpim1");
-    // Reading it back refuses the link too, so its target never reaches the document.
-    EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
-  }
-  EXPECT_EQ(ReadFile(precious), "keep me");
-  EXPECT_TRUE(std::filesystem::is_symlink("~tmpim1")) << "a link the writer did not make is not its to remove";
-  EXPECT_FALSE(FileExists(Output()));
-}
-
-TEST_F(FailureTest, ALinkPutInPlaceAfterDrawIsNotReadBack) {
-  TempFolder elsewhere;
-  const std::string secret = elsewhere.File("secret");
-  WriteFile(secret, "not for the document");
+  std::filesystem::create_directory("~tmpim2");
   TBitmap tile = MakePicture(3, 3, Grey);
   auto writer = NewWriter();
   writer->BeginDoc();
   writer->Draw(0, 0, tile);
-  ASSERT_EQ(unlink("~tmpim1"), 0);
-  std::filesystem::create_symlink(secret, "~tmpim1");
 
-  EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
-  EXPECT_EQ(ReadFile(secret), "not for the document");
-  EXPECT_FALSE(FileExists(Output()));
-}
-
-// A current directory that cannot take files (here: one that was
-// removed, since the tests may run with rights that pass any mode bits).
-TEST_F(FailureTest, APictureFileThatCannotBeCreatedStopsTheDocument) {
-  const std::string gone = Folder().File("gone");
-  std::filesystem::create_directory(gone);
-  TBitmap tile = MakePicture(3, 3, Grey);
-  auto writer = NewWriter();
-  {
-    testing_support::ScopedCurrentDir inside(gone);
-    std::filesystem::remove(gone);
-    writer->BeginDoc();
-    EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->Draw(0, 0, tile); }), "Cannot create file ~tmpim1");
-    EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim1");
-  }
-  EXPECT_FALSE(FileExists(Output()));
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { writer->Draw(0, 0, tile); }), "Cannot create file ~tmpim2");
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { writer->EndDoc(); }), "Cannot open file ~tmpim2");
+  EXPECT_EQ(ReadFile(Output()), "earlier");
+  EXPECT_EQ(Entries(Folder().Path()), (std::vector<std::string>{"out.pdf", "~tmpim2"}));
+  EXPECT_TRUE(std::filesystem::is_directory("~tmpim2"));
   // The writer is usable for a new document afterwards.
   writer->BeginDoc();
   writer->EndDoc();

@@ -138,9 +138,11 @@ TEST_F(ImageTest, TheSamePictureTwiceMakesTwoObjectsAndTwoFiles) {
   const std::string second = ReadFile("~tmpim2");
   EXPECT_EQ(second.substr(second.size() - 36), std::string(36, '\xc0'));
   EXPECT_NE(second.find("/Name /Im2\r\n"), std::string::npos);
+#ifndef _WIN32
   struct stat status{};
   ASSERT_EQ(stat("~tmpim1", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+#endif
 
   writer->EndDoc();
   EXPECT_FALSE(FileExists("~tmpim1"));

@@ -9,16 +9,14 @@
 
 namespace {
 
+using testing_support::RunTool;
+
 using pdf_testing::MakePicture;
 using pdf_testing::WriterTest;
 using testing_support::ReadFile;
 
 using OutsideReadersTest = WriterTest;
 
-// Runs a command line; its output goes to Log. True when it exits with 0.
-bool RunTool(const std::string& Command, const std::string& Log) {
-  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
 
 // A page like the calendar's: frame twice, title, weekday names, a grid
 // with numbers and, when asked, twelve weekend tiles.

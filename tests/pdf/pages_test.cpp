@@ -14,6 +14,7 @@
 
 namespace {
 
+
 using pdf_testing::EmptyDocumentGolden;
 using pdf_testing::Lines;
 using pdf_testing::MakePicture;
@@ -33,9 +34,6 @@ std::string StreamOf(const std::string& Pdf, int Number) {
   return object.substr(start + 8, end - start - 8);
 }
 
-bool RunTool(const std::string& Command, const std::string& Log) {
-  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
 
 // Three pages, a picture on the first and on the last.
 void DrawThreePages(TPrintPDF& Writer) {
@@ -90,25 +88,27 @@ TEST_F(PagesTest, EachPageHasItsOwnContentStreamInOnePageTree) {
   EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
 }
 
+#ifndef _WIN32  // qpdf and poppler are Linux tools
 TEST_F(PagesTest, OutsideReadersSeeThePagesInOrder) {
   MakeDocument(DrawThreePages);
   const std::string log = Folder().File("tool.log");
-  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  EXPECT_TRUE(testing_support::RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("No syntax or stream encoding errors found"), std::string::npos) << ReadFile(log);
-  ASSERT_TRUE(RunTool("pdfinfo '" + Output() + "'", log)) << ReadFile(log);
+  ASSERT_TRUE(testing_support::RunTool("pdfinfo '" + Output() + "'", log)) << ReadFile(log);
   const std::string info = ReadFile(log);
   const std::size_t pages = info.find("\nPages:");
   ASSERT_NE(pages, std::string::npos) << info;
   EXPECT_EQ(std::atoi(info.c_str() + pages + 7), 3) << info;
   for (const auto& [page, word] : {std::pair{1, "one"}, {2, "two"}, {3, "three"}}) {
     const std::string text = Folder().File("page.txt");
-    ASSERT_TRUE(RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + Output() +
+    ASSERT_TRUE(testing_support::RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + Output() +
                             "' '" + text + "'",
                         log))
         << ReadFile(log);
     EXPECT_EQ(ReadFile(text).substr(0, ReadFile(text).find('\n')), word);
   }
 }
+#endif
 
 TEST_F(PagesTest, PageNumberCountsThePagesAndBeginDocStartsOverAtOne) {
   auto writer = NewWriter();

@@ -1,6 +1,8 @@
 #include "tests/pdf/pdf_test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -10,6 +12,14 @@ namespace pdf_testing {
 using testing_support::ReadFile;
 
 std::string EmptyDocumentGolden() { return ReadFile(DAYLOOM_PDF_GOLDEN_DIR "/empty_document.pdf"); }
+
+std::vector<std::string> Entries(const std::string& Folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 std::vector<std::string> Lines(std::string_view Text) {
   std::vector<std::string> lines;

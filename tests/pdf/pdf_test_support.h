@@ -34,6 +34,9 @@ std::string ObjectText(const std::string& Pdf, int Number);
 // object (or table) they name. Describes the first mismatch in Why.
 bool OffsetsAreRight(const std::string& Pdf, std::string* Why);
 
+// The names of the entries of Folder, sorted.
+std::vector<std::string> Entries(const std::string& Folder);
+
 // A picture Width x Height with each pixel's red, green and blue given by
 // the callback, stored blue first as 24-bit bitmaps are.
 TBitmap MakePicture(int Width, int Height,

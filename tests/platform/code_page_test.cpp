@@ -5,6 +5,8 @@
 #include <clocale>
 #include <string>
 
+#include "tests/support/test_support.h"
+
 namespace {
 
 TEST(Utf8ToCodePageTest, WritesTheCodePagesBytesAndTheNearestCharacterForOnesItLacks) {
@@ -13,6 +15,7 @@ TEST(Utf8ToCodePageTest, WritesTheCodePagesBytesAndTheNearestCharacterForOnesItL
     int CodePage;
     const char* Expected;
     const char* Why;
+    bool WineLacksIt = false;  // a best fit Windows has and wine's tables lack
   };
   const Case cases[] = {
       {"f\u00e9vrier", 1252, "f\xe9vrier", "a letter of the code page"},
@@ -21,7 +24,7 @@ TEST(Utf8ToCodePageTest, WritesTheCodePagesBytesAndTheNearestCharacterForOnesItL
       {"\u6708", 932, "\x8c\x8e", "two bytes in a double-byte code page"},
       {"\u20ac", 1252, "\x80", ""},
       {"\u043f\u02bc\u044f\u0442\u043d\u0438\u0446\u044f", 1251, "\xef\x92\xff\xf2\xed\xe8\xf6\xff",
-       "the Ukrainian Friday's modifier apostrophe becomes the right quote mark"},
+       "the Ukrainian Friday's modifier apostrophe becomes the right quote mark", true},
       {"stycze\u0144", 1252, "styczen", "an accented letter loses its accent"},
       {"\u015broda", 1252, "sroda", ""},
       {"\u6708", 1251, "?", "no near character at all"},
@@ -29,7 +32,10 @@ TEST(Utf8ToCodePageTest, WritesTheCodePagesBytesAndTheNearestCharacterForOnesItL
       {"a\xffz", 1252, "a?z", "a byte that is no UTF-8"},
       {"", 1252, "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePage(c.Utf8, c.CodePage), c.Expected) << c.Utf8 << ": " << c.Why;
+  for (const Case& c : cases) {
+    if (c.WineLacksIt && testing_support::RunningUnderWine()) continue;
+    EXPECT_EQ(Utf8ToCodePage(c.Utf8, c.CodePage), c.Expected) << c.Utf8 << ": " << c.Why;
+  }
 }
 
 TEST(Utf8ToCodePageTest, TheBestFitsDoNotDependOnTheUsersLocale) {

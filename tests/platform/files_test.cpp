@@ -9,10 +9,9 @@
 
 namespace {
 
-using testing_support::FileExists;
 using testing_support::MessageOf;
+using testing_support::PathSeparator;
 using testing_support::ReadFile;
-using testing_support::ScopedFileSizeLimit;
 using testing_support::TempFolder;
 using testing_support::TempHome;
 using testing_support::WriteFile;
@@ -54,6 +53,7 @@ TEST(SaveFileAtomicallyTest, AFolderInThePlaceOfTheFileKeepsItAndLeavesNoTempora
   EXPECT_EQ(CountEntries(folder.Path()), 1);
 }
 
+#ifndef _WIN32
 TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) {
   TempFolder folder;
   const std::string path = folder.File("calendar.pdf");
@@ -61,7 +61,7 @@ TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) 
 
   std::string message;
   {
-    ScopedFileSizeLimit fullDisk(4096);
+    testing_support::ScopedFileSizeLimit fullDisk(4096);
     message = MessageOf<EWriteError>([&] { SaveFileAtomically(path, std::string(100000, 'y')); });
   }
 
@@ -69,10 +69,30 @@ TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) 
   EXPECT_EQ(ReadFile(path), "earlier");
   EXPECT_EQ(CountEntries(folder.Path()), 1);
 }
-
-TEST(DocumentFolderTest, UsesThePreferredFolderWhenWritable) {
+#else
+// A viewer that holds the earlier document open keeps it from being replaced.
+TEST(SaveFileAtomicallyTest, AFileHeldOpenIsCannotCreateFileAndStaysWhole) {
   TempFolder folder;
-  EXPECT_EQ(ChooseDocumentFolder(folder.Path() + "/", "calendar.html"), folder.Path() + "/");
+  const std::string path = folder.File("calendar.pdf");
+  WriteFile(path, "earlier");
+
+  std::string message;
+  {
+    testing_support::FileHeldOpen viewer(path);
+    message = MessageOf<EFCreateError>([&] { SaveFileAtomically(path, "new"); });
+  }
+
+  EXPECT_EQ(message, "Cannot create file " + path);
+  EXPECT_EQ(ReadFile(path), "earlier");
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+#endif
+
+TEST(DocumentFolderTest, UsesThePreferredFolderWhenWritableAndLeavesNothingThere) {
+  TempFolder folder;
+  const std::string preferred = folder.Path() + PathSeparator;
+  EXPECT_EQ(ChooseDocumentFolder(preferred, "calendar.html"), preferred);
+  EXPECT_EQ(CountEntries(folder.Path()), 0);
 }
 
 TEST(DocumentFolderTest, FallsBackToThePerUserDataFolder) {
@@ -81,9 +101,9 @@ TEST(DocumentFolderTest, FallsBackToThePerUserDataFolder) {
   const std::string notAFolder = folder.File("plain-file");
   WriteFile(notAFolder, "");
 
-  const std::string chosen = ChooseDocumentFolder(notAFolder + "/", "calendar.html");
+  const std::string chosen = ChooseDocumentFolder(notAFolder + PathSeparator, "calendar.html");
 
-  EXPECT_EQ(chosen, home.DataHome() + "/Dayloom/");
+  EXPECT_EQ(chosen, home.DataHome() + PathSeparator + "Dayloom" + PathSeparator);
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
 }
 
@@ -94,15 +114,20 @@ TEST(DocumentFolderTest, NeitherFolderUsableIsCannotCreateFileWithThePathTried) 
     ChooseDocumentFolder("/nonexistent-folder/", "calendar.pdf");
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + home.DataHome() + "/Dayloom/calendar.pdf");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file " + home.DataHome() + PathSeparator + "Dayloom" + PathSeparator + "calendar.pdf");
   }
 }
 
 TEST(ExecutableFolderTest, IsTheFolderOfThisTestProgram) {
   const std::string folder = ExecutableFolder();
   ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(folder.back(), '/');
+  EXPECT_EQ(folder.back(), PathSeparator);
+#ifdef _WIN32
+  EXPECT_TRUE(std::filesystem::exists(folder + "dayloom_platform_tests.exe"));
+#else
   EXPECT_TRUE(std::filesystem::exists(folder + "dayloom_platform_tests"));
+#endif
 }
 
 }  // namespace

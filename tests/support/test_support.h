@@ -2,13 +2,22 @@
 // Small helpers shared by the tests: a fresh temporary folder that stands in
 // for the user's home, and whole-file reads and writes.
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <exception>
 #include <functional>
 #include <string>
 
 namespace testing_support {
+
+// The separator of the paths the program builds.
+#ifdef _WIN32
+inline constexpr char PathSeparator = '\\';
+#else
+inline constexpr char PathSeparator = '/';
+#endif
 
 // A fresh folder, removed with everything in it when the object goes.
 class TempFolder {
@@ -18,10 +27,10 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder's path, without a trailing "/".
+  // The folder's path, without a trailing separator.
   const std::string& Path() const { return FPath; }
-  // Path() + "/" + Name.
-  std::string File(const std::string& Name) const { return FPath + "/" + Name; }
+  // Path() + PathSeparator + Name.
+  std::string File(const std::string& Name) const { return FPath + PathSeparator + Name; }
 
  private:
   std::string FPath;
@@ -53,8 +62,9 @@ class ScopedCurrentDir {
   std::string FOld;
 };
 
-// A temporary home: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a
-// fresh folder, so no test touches a real user's files.
+// A temporary home: HOME, XDG_CONFIG_HOME and the per-user data folder
+// (XDG_DATA_HOME, on Windows LOCALAPPDATA) point into a fresh folder, so no
+// test touches a real user's files.
 class TempHome {
  public:
   TempHome();
@@ -69,6 +79,7 @@ class TempHome {
   ScopedEnv FData;
 };
 
+#ifndef _WIN32
 // Writes past Limit bytes fail as on a full disk: with SIGXFSZ ignored a
 // write returns EFBIG instead of the process being killed.
 class ScopedFileSizeLimit {
@@ -82,6 +93,7 @@ class ScopedFileSizeLimit {
   void (*FHandler)(int);
   rlimit FPrevious{};
 };
+#endif
 
 // The message of the TError that Call raises, or "" when it raises none.
 // Any other error passes through to fail the test.
@@ -95,11 +107,36 @@ std::string MessageOf(const std::function<void()>& Call) {
   return "";
 }
 
+#ifndef _WIN32
 // Runs Call in a child process that holds no more rights than an ordinary
 // account (root passes any mode bits, so a read-only folder only binds
 // once root is given up) and returns the text Call gives back. The folders
 // Call uses must let other accounts pass through them.
 std::string InChildWithoutRoot(const std::function<std::string()>& Call);
+
+// Runs Command with the shell, its output and errors going to the file
+// Log; true when it exits with 0. For the outside readers of the files the
+// program writes (qpdf, pdfinfo, pdftotext), which are Linux tools.
+bool RunTool(const std::string& Command, const std::string& Log);
+#else
+// Holds the file Path open as a viewer holds its document, sharing it for
+// reading only: while the object lives the file can be read, but neither
+// replaced nor deleted.
+class FileHeldOpen {
+ public:
+  explicit FileHeldOpen(const std::string& Path);
+  ~FileHeldOpen();
+  FileHeldOpen(const FileHeldOpen&) = delete;
+  FileHeldOpen& operator=(const FileHeldOpen&) = delete;
+
+ private:
+  void* FHandle;
+};
+#endif
+
+// Whether the program runs under wine rather than on Windows itself
+// (always false on Linux).
+bool RunningUnderWine();
 
 bool FileExists(const std::string& Path);
 std::string ReadFile(const std::string& Path);  // empty when unreadable

@@ -1,3 +1,5 @@
+// The locale's paper on Linux: glibc keeps it with LC_PAPER.
+
 #include "platform/locale_paper.h"
 
 #include <locale.h>

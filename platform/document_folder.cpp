@@ -1,0 +1,26 @@
+// The choice of the folder documents are written into.
+
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/system_folders.h"
+
+bool IsInstalledProgram() {
+  // The build gives the marker's path from the program's folder.
+  std::error_code ignored;
+  return std::filesystem::exists(ExecutableFolder() + DAYLOOM_INSTALL_MARKER, ignored);
+}
+
+std::string DocumentFolder(const std::string& FileName) {
+  return ChooseDocumentFolder(IsInstalledProgram() ? std::string() : ExecutableFolder(), FileName);
+}
+
+std::string ChooseDocumentFolder(const std::string& Preferred, const std::string& FileName) {
+  if (!Preferred.empty() && IsWritableFolder(Preferred)) return Preferred;
+  const std::string perUser = PerUserDocumentFolder();
+  if (MakeFolders(perUser) && IsWritableFolder(perUser)) return perUser;
+  throw EFCreateError(perUser + FileName);
+}
+
+std::string DocumentPath(const std::string& FileName) { return DocumentFolder(FileName) + FileName; }

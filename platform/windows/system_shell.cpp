@@ -1,0 +1,13 @@
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/system_shell.h"
+
+// The default action of the program registered for the document or the
+// address, in a normal window. The shell answers above 32 when it started
+// one, and 32 or less when it could not (no program is registered for the
+// file, or it cannot be run).
+bool SystemShellOpen(const std::string& Target) {
+  const HINSTANCE result = ShellExecuteA(nullptr, nullptr, Target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
