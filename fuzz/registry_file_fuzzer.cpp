@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the registry file reader and checks what the
-// settings store relies on: reading never fails, a rewrite reads back the
-// same keys and values and is stable, every value's line reads back as the
-// value, and setting one value changes only that value's line.
+// settings store relies on: reading never fails, a file is written back
+// byte for byte as it was read, every value's line reads back as the
+// value, and setting one value changes only that value's line, every other
+// line keeping its bytes and its line end.
 
 #include <cstdint>
 #include <cstdio>
@@ -22,11 +23,32 @@ void Check(bool Condition, const char* What) {
   std::abort();
 }
 
-std::vector<std::string_view> CrlfLines(std::string_view Text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t end; (end = Text.find("\r\n")) != std::string_view::npos; Text.remove_prefix(end + 2))
-    lines.push_back(Text.substr(0, end));
+// One physical line: its text and its line end ("\r\n", "\n", or "" for a
+// last line without).
+struct TPhysical {
+  std::string_view Text;
+  std::string_view End;
+};
+
+std::vector<TPhysical> PhysicalLines(std::string_view Text) {
+  std::vector<TPhysical> lines;
+  while (!Text.empty()) {
+    std::size_t end = Text.find('\n');
+    if (end == std::string_view::npos) {
+      lines.push_back({Text, {}});
+      break;
+    }
+    const std::size_t textEnd = end > 0 && Text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back({Text.substr(0, textEnd), Text.substr(textEnd, end + 1 - textEnd)});
+    Text.remove_prefix(end + 1);
+  }
   return lines;
+}
+
+// The same line, line end included, except that a last line without a line
+// end may gain one when lines are added after it.
+bool SameLine(const TPhysical& Old, const TPhysical& Now, bool OldIsLast) {
+  return Old.Text == Now.Text && (Old.End == Now.End || (OldIsLast && Old.End.empty()));
 }
 
 bool SameContents(const TRegistryFile& A, const TRegistryFile& B) {
@@ -59,24 +81,25 @@ void CheckSetValue(const TRegistryFile& Before, const std::string& Key) {
 
   const std::string oldText = Before.Serialize();
   const std::string nowText = after.Serialize();
-  const auto old = CrlfLines(oldText);
-  const auto now = CrlfLines(nowText);
+  const auto old = PhysicalLines(oldText);
+  const auto now = PhysicalLines(nowText);
   std::size_t head = 0;
-  while (head < old.size() && head < now.size() && old[head] == now[head]) ++head;
+  while (head < old.size() && head < now.size() && SameLine(old[head], now[head], head + 1 == old.size())) ++head;
   std::size_t tail = 0;
   while (tail < old.size() - head && tail < now.size() - head &&
-         old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+         SameLine(old[old.size() - 1 - tail], now[now.size() - 1 - tail], tail == 0))
     ++tail;
   const std::size_t removed = old.size() - head - tail;
   const std::size_t added = now.size() - head - tail;
-  Check(added <= 3, "at most a blank line, a section and the value are added");
+  // An empty file also gets the header and the blank line after it.
+  Check(added <= (old.empty() ? 4u : 3u), "at most a blank line, a section and the value are added");
   if (removed > 0) {
     // Only the value's own line goes, with the lines that continue it.
-    std::string joined(old[head]);
+    std::string joined(old[head].Text);
     for (std::size_t i = 1; i < removed; ++i) {
       Check(!joined.empty() && joined.back() == '\\', "only continued lines go together");
       joined.pop_back();
-      std::string_view more = old[head + i];
+      std::string_view more = old[head + i].Text;
       while (!more.empty() && (more.front() == ' ' || more.front() == '\t')) more.remove_prefix(1);
       joined += more;
     }
@@ -92,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const TRegistryFile file = TRegistryFile::Parse(text);
 
   const std::string written = file.Serialize();
+  Check(written == text, "a file is written back byte for byte as it was read");
   const TRegistryFile reread = TRegistryFile::Parse(written);
   Check(SameContents(file, reread), "a rewrite keeps every key and value");
-  Check(reread.Serialize() == written, "a rewritten file is written back unchanged");
 
   for (const std::string& key : file.KeyPaths()) {
     for (const TRegistryValue& value : file.Values(key)) {

@@ -1,5 +1,7 @@
 #include "calendar/settings/registry_file.h"
 
+#include <algorithm>
+
 #include "calendar/settings/ascii_text.h"
 
 namespace {
@@ -124,7 +126,9 @@ bool TRegistryFile::HasHeader() const { return !FLines.empty() && FLines.front()
 
 std::string TRegistryFile::Serialize() const {
   std::string text;
-  if (FLines.empty() || (FLines.front().Kind == TLineKind::Section && FLines.front().Raw.empty())) {
+  const bool begunByProgram =
+      std::none_of(FLines.begin(), FLines.end(), [](const TLine& Line) { return !Line.Raw.empty(); });
+  if (!FLines.empty() && begunByProgram) {
     // A file of the program's own making starts as the registry editor's do.
     text += RegistryFileHeader;
     text += "\r\n\r\n";
