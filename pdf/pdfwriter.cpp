@@ -65,6 +65,7 @@ void TPrintPDF::BeginDoc() {
   FFontCount = 0;
   FOffsets.clear();
   FFontObjects.clear();
+  FEmbeddedFonts.Clear();
   FOutput.Clear();
   FObject.Clear();
   FPixels.Clear();
@@ -118,6 +119,7 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
+  if (DrawEmbeddedText(X, Y, Text)) return;
   const long long height = FPageHeight;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
@@ -207,6 +209,7 @@ void TPrintPDF::WriteOutlines() {
 
 void TPrintPDF::WriteFonts() {
   for (const char* baseFont : BaseFonts) WriteFont(baseFont);
+  WriteEmbeddedFonts();
 }
 
 void TPrintPDF::WriteFont(const char* BaseFont) {
@@ -245,6 +248,7 @@ void TPrintPDF::WriteResources() {
   WriteLine(FObject, ">>");
   WriteLine(FObject, "/Font << ");
   for (std::size_t i = 0; i < FFontObjects.size(); ++i) WriteLine(FObject, "/F", i + 1, " ", FFontObjects[i], " 0 R ");
+  for (const TEmbeddedFont& font : FEmbeddedFonts) WriteLine(FObject, "/FE", font.Number(), " ", font.Object(), " 0 R ");
   WriteLine(FObject, ">>");
   WriteLine(FObject, ">>");
   FinishObject();

@@ -12,6 +12,7 @@ struct TShapedGlyph {
   std::int32_t YAdvance = 0;
   std::int32_t XOffset = 0;   // where it is drawn, from the pen (a mark over its letter)
   std::int32_t YOffset = 0;   // up is positive
+  bool RightToLeft = false;   // of a run read right to left (Hebrew, Arabic)
 };
 
 using TShapedText = std::vector<TShapedGlyph>;

@@ -136,7 +136,7 @@ TShapedText TShapingFace::Shape(std::string_view Utf8Text) const {
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     for (unsigned i = 0; i < count; ++i)
       glyphs.push_back({infos[i].codepoint, infos[i].cluster, positions[i].x_advance, positions[i].y_advance,
-                        positions[i].x_offset, positions[i].y_offset});
+                        positions[i].x_offset, positions[i].y_offset, run.RightToLeft});
   }
   return glyphs;
 }

@@ -1,0 +1,47 @@
+#include "platform/linux/font_program.h"
+
+#include <hb-subset.h>
+
+namespace {
+
+std::string BlobBytes(hb_blob_t* Blob) {
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(Blob, &length);
+  return data != nullptr ? std::string(data, length) : std::string();
+}
+
+hb_face_t* Subset(hb_face_t* Face, const std::vector<std::uint32_t>& Glyphs) {
+  hb_subset_input_t* input = hb_subset_input_create_or_fail();
+  if (input == nullptr) return nullptr;
+  hb_set_t* glyphs = hb_subset_input_glyph_set(input);
+  for (const std::uint32_t glyph : Glyphs) hb_set_add(glyphs, glyph);
+  hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
+  // Without the layout tables the subsetter also keeps no glyphs that
+  // substitutions could reach: the page names every glyph it draws.
+  hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+  for (const hb_tag_t tag : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
+                             HB_TAG('B', 'A', 'S', 'E'), HB_TAG('J', 'S', 'T', 'F'), HB_TAG('k', 'e', 'r', 'n')})
+    hb_set_add(dropped, tag);
+  hb_face_t* subset = hb_subset_or_fail(Face, input);
+  hb_subset_input_destroy(input);
+  return subset;
+}
+
+}  // namespace
+
+TFontProgram MakeFontProgram(hb_face_t* Face, const std::vector<std::uint32_t>& Glyphs) {
+  TFontProgram program;
+  if (hb_face_t* subset = Subset(Face, Glyphs)) {
+    hb_blob_t* blob = hb_face_reference_blob(subset);
+    program.Bytes = BlobBytes(blob);
+    program.Subset = true;
+    hb_blob_destroy(blob);
+    hb_face_destroy(subset);
+    if (!program.Bytes.empty()) return program;
+  }
+  program = {};
+  hb_blob_t* whole = hb_face_reference_blob(Face);
+  if (hb_face_count(whole) == 1) program.Bytes = BlobBytes(whole);
+  hb_blob_destroy(whole);
+  return program;
+}
