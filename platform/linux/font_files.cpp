@@ -65,8 +65,8 @@ bool IsPlainTrueType(const FcPattern* Face) {
   return !variable && IntegerOf(Face, FC_INDEX, 0) < 0x10000;
 }
 
-std::unique_ptr<TRanking> MakeRanking(const TFontQuery& Query) {
-  auto ranking = std::make_unique<TRanking>();
+std::shared_ptr<TRanking> MakeRanking(const TFontQuery& Query) {
+  auto ranking = std::make_shared<TRanking>();
   FcConfig* config = FcConfigGetCurrent();  // loads the configuration and the font caches once
   std::unique_ptr<FcPattern, TPatternFree> pattern(FcPatternCreate());
   for (const std::string& family : Query.Families)
@@ -89,16 +89,19 @@ std::unique_ptr<TRanking> MakeRanking(const TFontQuery& Query) {
   return ranking;
 }
 
-// The ranking of Query, made on first use. Rankings live as long as the
-// process: a handful of queries, each a few kilobytes of pointers into
-// fontconfig's own caches.
-const TRanking& RankingOf(const TFontQuery& Query) {
-  static std::mutex mutex;
-  static std::map<TQueryKey, std::unique_ptr<TRanking>> rankings;
-  const std::lock_guard lock(mutex);
+// The rankings made so far: a handful of queries, each a few kilobytes of
+// pointers into fontconfig's own caches, kept until the configuration is
+// read again.
+std::mutex rankingsMutex;
+std::map<TQueryKey, std::shared_ptr<const TRanking>> rankings;
+
+// The ranking of Query, made on first use; it stays whole while the
+// caller holds it, even if the configuration is read again meanwhile.
+std::shared_ptr<const TRanking> RankingOf(const TFontQuery& Query) {
+  const std::lock_guard lock(rankingsMutex);
   auto& ranking = rankings[KeyOf(Query)];
   if (!ranking) ranking = MakeRanking(Query);
-  return *ranking;
+  return ranking;
 }
 
 TFontFile FileOf(const FcPattern* Face) {
@@ -140,14 +143,16 @@ bool HasAll(const FcPattern* Face, const std::vector<FcChar32>& Characters) {
 
 std::vector<TFontFile> RankFontFiles(const TFontQuery& Query) {
   std::vector<TFontFile> files;
-  for (const FcPattern* face : RankingOf(Query).Faces) files.push_back(FileOf(face));
+  const auto ranking = RankingOf(Query);
+  for (const FcPattern* face : ranking->Faces) files.push_back(FileOf(face));
   return files;
 }
 
 bool ForEachFontFileCovering(const TFontQuery& Query, std::string_view Utf8Text,
                              const std::function<bool(const TFontFile&)>& Take) {
   const std::vector<FcChar32> needed = NeededCharacters(Utf8Text);
-  for (const FcPattern* face : RankingOf(Query).Faces)
+  const auto ranking = RankingOf(Query);
+  for (const FcPattern* face : ranking->Faces)
     if (HasAll(face, needed) && Take(FileOf(face))) return true;
   return false;
 }
@@ -159,4 +164,10 @@ std::optional<TFontFile> FindFontFile(const TFontQuery& Query, std::string_view 
     return true;
   });
   return found;
+}
+
+void ReloadFontConfiguration() {
+  const std::lock_guard lock(rankingsMutex);
+  rankings.clear();  // they hold patterns of the configuration about to go
+  FcInitReinitialize();
 }

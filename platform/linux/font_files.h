@@ -47,3 +47,9 @@ bool ForEachFontFileCovering(const TFontQuery& Query, std::string_view Utf8Text,
 // The best ranked face that has every character of Utf8Text; none when no
 // installed face has them all.
 std::optional<TFontFile> FindFontFile(const TFontQuery& Query, std::string_view Utf8Text = {});
+
+// Reads fontconfig's configuration and the installed fonts again (as
+// FONTCONFIG_FILE and the configuration files now say) and forgets the
+// rankings made so far: for fonts installed or removed while the program
+// runs. Files found earlier stay valid.
+void ReloadFontConfiguration();

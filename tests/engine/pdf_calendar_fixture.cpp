@@ -59,9 +59,9 @@ void PdfCalendarTest::SetScreenDpi(int Dpi) {
 }
 
 std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleWidth, const DayNameTable& DayNames,
-                                      const MonthNameTable& MonthNames) {
+                                      const MonthNameTable& MonthNames, int CodePage) {
   TBitmap tile = MakeWeekendTile();
-  WritePdfCalendar(Request, {DayNames, MonthNames}, [TitleWidth](const std::string&, int) { return TitleWidth; },
+  WritePdfCalendar(Request, {DayNames, MonthNames, CodePage}, [TitleWidth](const std::string&, int) { return TitleWidth; },
                    tile, ProductPageAddress, Output(), nullptr);
   return testing_support::ReadFile(Output());
 }
