@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/font_source.h"
@@ -43,6 +44,9 @@ class TEmbeddedFont {
   // Every glyph used, by id, ascending.
   const std::map<std::uint32_t, TGlyphUse>& Glyphs() const { return FGlyphs; }
   std::vector<std::uint32_t> GlyphIds() const;
+  // The program to embed, once the glyphs are all known.
+  const TFontProgram& Program() const { return FProgram; }
+  void SetProgram(TFontProgram Value) { FProgram = std::move(Value); }
   // Thousandths of an em for a measure in the face's units, rounded.
   int Thousandths(double FontUnits) const;
 
@@ -57,6 +61,7 @@ class TEmbeddedFont {
   int FNumber;
   int FObject = 0;
   std::map<std::uint32_t, TGlyphUse> FGlyphs;
+  TFontProgram FProgram;
 };
 
 // A page's embedded fonts in the order of their first use, one per face.

@@ -43,10 +43,24 @@ bool TPrintPDF::DrawEmbeddedText(int X, int Y, const std::string& Text) {
   return true;
 }
 
+std::size_t TPrintPDF::MakeFontPrograms() {
+  // Besides the program, a glyph takes a few bytes in the widths and a
+  // line in the ToUnicode map; the dictionaries and the map's frame take
+  // about a kilobyte.
+  constexpr std::size_t BytesPerGlyph = 64;
+  constexpr std::size_t BytesPerFont = 2048;
+  std::size_t bytes = 0;
+  for (TEmbeddedFont& font : FEmbeddedFonts) {
+    font.SetProgram(font.Face().Program(font.GlyphIds()));
+    bytes += font.Program().Bytes.size() + BytesPerGlyph * font.Glyphs().size() + BytesPerFont;
+  }
+  return bytes;
+}
+
 void TPrintPDF::WriteEmbeddedFonts() {
   TPDFBuffer stream;
   for (TEmbeddedFont& font : FEmbeddedFonts) {
-    const TFontProgram program = font.Face().Program(font.GlyphIds());
+    const TFontProgram& program = font.Program();
     const std::string baseFont = font.BaseFont(program.Subset);
     font.SetObject(FObjectCount + 1);
     StartObject();

@@ -87,8 +87,10 @@ void TPrintPDF::EndDoc() {
   } removeImageFiles{this};
 
   // Room for the whole document at once: its text parts are a few
-  // kilobytes besides the content stream and the pictures.
-  FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + FImageBytes + 4096 +
+  // kilobytes besides the content stream, the embedded fonts and the
+  // pictures.
+  const std::size_t fontBytes = MakeFontPrograms();
+  FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + fontBytes + FImageBytes + 4096 +
                   std::size_t{128} * static_cast<std::size_t>(FImageCount));
   EndContent();
   WriteOutlines();

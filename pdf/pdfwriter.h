@@ -112,6 +112,9 @@ class TPrintPDF : public TComponent {
   // Draws Text in an embedded font when it needs one and one has its
   // letters; false when the text goes in as its bytes instead.
   bool DrawEmbeddedText(int X, int Y, const std::string& Text);
+  // Cuts the embedded fonts down to the glyphs drawn; returns about how
+  // many bytes their objects will take, no fewer.
+  std::size_t MakeFontPrograms();
   // The embedded fonts' objects, after the standard fonts'.
   void WriteEmbeddedFonts();
   void WritePages();

@@ -1,7 +1,7 @@
 #include "platform/linux/font_files.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unicode/uchar.h>
+#include <hb.h>
 #include <unicode/utf8.h>
 
 #include <cstring>
@@ -124,7 +124,9 @@ std::vector<FcChar32> NeededCharacters(std::string_view Utf8Text) {
     UChar32 c = 0;
     U8_NEXT(text, at, length, c);
     if (c < 0) c = 0xFFFD;
-    if (u_charType(c) == U_FORMAT_CHAR) continue;
+    if (hb_unicode_general_category(hb_unicode_funcs_get_default(), static_cast<hb_codepoint_t>(c)) ==
+        HB_UNICODE_GENERAL_CATEGORY_FORMAT)
+      continue;
     needed.push_back(static_cast<FcChar32>(c));
   }
   return needed;

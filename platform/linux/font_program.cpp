@@ -10,6 +10,21 @@ std::string BlobBytes(hb_blob_t* Blob) {
   return data != nullptr ? std::string(data, length) : std::string();
 }
 
+// The tables a PDF needs of an embedded TrueType font whose glyphs are
+// named by their ids: outlines, their index, the metrics and the header.
+// No character map, names or layout: the page holds glyphs already
+// shaped, and the subsetter has less to do and to load.
+hb_face_t* TablesForPdf(hb_face_t* Face) {
+  hb_face_t* tables = hb_face_builder_create();
+  for (const hb_tag_t tag : {HB_TAG('g', 'l', 'y', 'f'), HB_TAG('l', 'o', 'c', 'a'), HB_TAG('h', 'e', 'a', 'd'),
+                             HB_TAG('h', 'h', 'e', 'a'), HB_TAG('h', 'm', 't', 'x'), HB_TAG('m', 'a', 'x', 'p')}) {
+    hb_blob_t* table = hb_face_reference_table(Face, tag);
+    hb_face_builder_add_table(tables, tag, table);
+    hb_blob_destroy(table);
+  }
+  return tables;
+}
+
 hb_face_t* Subset(hb_face_t* Face, const std::vector<std::uint32_t>& Glyphs) {
   hb_subset_input_t* input = hb_subset_input_create_or_fail();
   if (input == nullptr) return nullptr;
@@ -18,11 +33,9 @@ hb_face_t* Subset(hb_face_t* Face, const std::vector<std::uint32_t>& Glyphs) {
   hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
   // Without the layout tables the subsetter also keeps no glyphs that
   // substitutions could reach: the page names every glyph it draws.
-  hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-  for (const hb_tag_t tag : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
-                             HB_TAG('B', 'A', 'S', 'E'), HB_TAG('J', 'S', 'T', 'F'), HB_TAG('k', 'e', 'r', 'n')})
-    hb_set_add(dropped, tag);
-  hb_face_t* subset = hb_subset_or_fail(Face, input);
+  hb_face_t* tables = TablesForPdf(Face);
+  hb_face_t* subset = hb_subset_or_fail(tables, input);
+  hb_face_destroy(tables);
   hb_subset_input_destroy(input);
   return subset;
 }

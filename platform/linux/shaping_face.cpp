@@ -49,9 +49,28 @@ struct TRun {
   bool RightToLeft = false;
 };
 
+// Whether a character of the text is a letter of a right-to-left script
+// or a mark that makes the text run right to left; without one, the whole
+// text runs left to right.
+bool HasRightToLeft(std::string_view Utf8Text) {
+  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(Utf8Text.data());
+  const auto length = static_cast<std::int32_t>(Utf8Text.size());
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, at, length, c);
+    if (c < 0) continue;
+    if (c == 0x061C || c == 0x200F || c == 0x202B || c == 0x202E || c == 0x2067) return true;  // ALM, RLM, RLE, RLO, RLI
+    const hb_script_t script = hb_unicode_script(unicode, static_cast<hb_codepoint_t>(c));
+    if (hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL) return true;
+  }
+  return false;
+}
+
 // The text's runs in the order they stand on the line, left to right.
 std::vector<TRun> VisualRuns(std::string_view Utf8Text) {
   const auto whole = std::vector<TRun>{{0, static_cast<std::uint32_t>(Utf8Text.size()), false}};
+  if (!HasRightToLeft(Utf8Text)) return whole;
   const TUtf16Text text = ToUtf16(Utf8Text);
   UErrorCode error = U_ZERO_ERROR;
   UBiDi* bidi = ubidi_openSized(static_cast<std::int32_t>(text.Units.size()), 0, &error);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/linux/font_files.h"
@@ -99,7 +100,25 @@ TEST(FontFaceTest, TheProgramIsATrueTypeSubset) {
   EXPECT_TRUE(program.Subset);
   ASSERT_GT(program.Bytes.size(), 4u);
   EXPECT_EQ(program.Bytes.substr(0, 4), std::string("\0\1\0\0", 4));
-  EXPECT_LT(program.Bytes.size(), 60000u);
+  EXPECT_LT(program.Bytes.size(), 20000u);
+
+  // Only the tables a PDF reads of a font whose glyphs it names by id.
+  hb_blob_t* blob = hb_blob_create(program.Bytes.data(), static_cast<unsigned>(program.Bytes.size()),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* subset = hb_face_create(blob, 0);
+  hb_tag_t tags[32];
+  unsigned count = 32;
+  hb_face_get_table_tags(subset, 0, &count, tags);
+  std::set<std::string> names;
+  for (unsigned i = 0; i < count; ++i) {
+    char name[5] = {};
+    hb_tag_to_string(tags[i], name);
+    names.insert(name);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"glyf", "head", "hhea", "hmtx", "loca", "maxp"}));
+  EXPECT_GT(hb_face_get_glyph_count(subset), ids.back());
+  hb_face_destroy(subset);
+  hb_blob_destroy(blob);
 }
 
 // The fonts of a child process: Liberation Sans Bold as a.ttf and DejaVu
