@@ -70,3 +70,20 @@ void AppendPiece(TPDFBuffer& Buffer, TNumber Number) {
 }
 
 void AppendPiece(TPDFBuffer& Buffer, TEscaped Text);
+
+// A number with a fraction, rounded to thousandths and written without
+// trailing zeros or exponent: 0.5, -12.125, 3. The embedded fonts' glyph
+// positions need fractions of a point.
+struct TDecimal {
+  double Value;
+};
+
+void AppendPiece(TPDFBuffer& Buffer, TDecimal Number);
+
+// Appends the pieces (texts, whole numbers, TEscaped texts, TDecimal
+// numbers) and CR LF: a line of the document, as TPrintPDF writes them.
+template <typename... TPieces>
+void WriteLine(TPDFBuffer& Buffer, const TPieces&... Pieces) {
+  (AppendPiece(Buffer, Pieces), ...);
+  Buffer.Append("\r\n");
+}

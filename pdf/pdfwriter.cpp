@@ -64,6 +64,7 @@ void TPrintPDF::BeginDoc() {
   FFontCount = 0;
   FOffsets.clear();
   FFontObjects.clear();
+  FEmbeddedFonts.Clear();
   FOutput.Clear();
   FObject.Clear();
   FPixels.Clear();
@@ -86,8 +87,10 @@ void TPrintPDF::EndDoc() {
   } removeImageFiles{this};
 
   // Room for the whole document at once: its text parts are a few
-  // kilobytes besides the content stream and the pictures.
-  FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + FImageBytes + 4096 +
+  // kilobytes besides the content streams, the embedded fonts and the
+  // pictures.
+  const std::size_t fontBytes = MakeFontPrograms();
+  FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + fontBytes + FImageBytes + 4096 +
                   std::size_t{128} * static_cast<std::size_t>(FImageCount) +
                   std::size_t{192} * static_cast<std::size_t>(FPageNumber));
   EndContent();
@@ -128,6 +131,7 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
+  if (DrawEmbeddedText(X, Y, Text)) return;
   const long long height = FPageHeight;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
@@ -219,6 +223,7 @@ void TPrintPDF::WriteOutlines() {
 
 void TPrintPDF::WriteFonts() {
   for (const char* baseFont : BaseFonts) WriteFont(baseFont);
+  WriteEmbeddedFonts();
 }
 
 void TPrintPDF::WriteFont(const char* BaseFont) {
@@ -257,6 +262,7 @@ void TPrintPDF::WriteResources() {
   WriteLine(FObject, ">>");
   WriteLine(FObject, "/Font << ");
   for (std::size_t i = 0; i < FFontObjects.size(); ++i) WriteLine(FObject, "/F", i + 1, " ", FFontObjects[i], " 0 R ");
+  for (const TEmbeddedFont& font : FEmbeddedFonts) WriteLine(FObject, "/FE", font.Number(), " ", font.Object(), " 0 R ");
   WriteLine(FObject, ">>");
   WriteLine(FObject, ">>");
   FinishObject();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf/embedded_font.h"
 #include "pdf/pdf_buffer.h"
 #include "platform/bitmap.h"
 #include "platform/component.h"
@@ -58,7 +59,12 @@ class TPrintPDF : public TComponent {
   void DrawLine(int X1, int Y1, int X2, int Y2);
   // The four sides, each stroked as a line of its own.
   void DrawRectangle(int X1, int Y1, int X2, int Y2);
-  // Text in the current Font, its baseline starting at (X, Y).
+  // Text in the current Font, its baseline starting at (X, Y). Text is in
+  // CodePage. A text of plain ASCII, or in code page 1252, goes into the
+  // page as its bytes in the standard font. Any other is drawn in an
+  // embedded installed font that has its letters, shaped, at the same
+  // size and weight (see DrawEmbeddedText); when no installed font has
+  // them all, its bytes go in as they are.
   void TextOut(int X, int Y, const std::string& Text);
   // Places the picture with its top-left corner at (X, Y), sized by the
   // screen's pixels per inch. A picture that is not 24-bit is converted to
@@ -95,6 +101,10 @@ class TPrintPDF : public TComponent {
   void SetSubject(const std::string& Value) { FSubject = Value; }
   const std::string& Producer() const { return FProducer; }
   void SetProducer(const std::string& Value) { FProducer = Value; }
+  // The code page of TextOut's texts, as Windows numbers them (1252, 1250,
+  // 1251, 932 ...); 1252 until set. Read at every TextOut.
+  int CodePage() const { return FCodePage; }
+  void SetCodePage(int Value) { FCodePage = Value; }
   // Kept for callers that set it; streams are never compressed.
   bool Compress() const { return FCompress; }
   void SetCompress(bool Value) { FCompress = Value; }
@@ -118,6 +128,14 @@ class TPrintPDF : public TComponent {
   void WriteOutlines();
   void WriteFonts();
   void WriteFont(const char* BaseFont);
+  // Draws Text in an embedded font when it needs one and one has its
+  // letters; false when the text goes in as its bytes instead.
+  bool DrawEmbeddedText(int X, int Y, const std::string& Text);
+  // Cuts the embedded fonts down to the glyphs drawn; returns about how
+  // many bytes their objects will take, no fewer.
+  std::size_t MakeFontPrograms();
+  // The embedded fonts' objects, after the standard fonts'.
+  void WriteEmbeddedFonts();
   void WritePages();
   void WriteResources();
   void WriteImageObject(int Number);
@@ -150,6 +168,7 @@ class TPrintPDF : public TComponent {
   std::string FSubject;
   std::string FProducer = "Pagewright";
   bool FCompress = false;
+  int FCodePage = 1252;
   int FPagesObject = 0;
   int FResourcesObject = 0;
   int FOutlinesObject = 0;
@@ -167,6 +186,8 @@ class TPrintPDF : public TComponent {
   int FStreamStart = 0;
   // The content stream object of each page, the first page's first.
   std::vector<int> FContentObjects;
+  // The fonts the texts outside code page 1252 are drawn in, first used first.
+  TEmbeddedFonts FEmbeddedFonts;
 
   // Between BeginDoc and EndDoc.
   bool FDocumentOpen = false;

@@ -6,6 +6,7 @@
 // low). Coordinates are points from the top-left corner of a landscape
 // Letter page, 792 x 612.
 
+#include <array>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -20,30 +21,56 @@ inline TBitmap MakeWeekendTile() {
   return tile;
 }
 
+// The page's texts: its title, the weekday names Monday first, and where
+// the month's 31 days begin.
+struct TCalendarPageTexts {
+  std::string Title;
+  std::array<std::string, 7> DayNames;
+  int FirstColumn;  // of the 1st, 0 = Monday
+};
+
+// May 2024, which begins on a Wednesday.
+inline const TCalendarPageTexts& EnglishPageTexts() {
+  static const TCalendarPageTexts texts{
+      "May 2024", {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}, 2};
+  return texts;
+}
+
+// December 2024 in Polish, which begins on a Sunday; in code page 1250,
+// as the regional settings give the names, or in UTF-8.
+inline const TCalendarPageTexts& PolishPageTexts1250() {
+  static const TCalendarPageTexts texts{
+      "Grudzie\xf1 2024",
+      {"poniedzia\xb3" "ek", "wtorek", "\x9croda", "czwartek", "pi\xb9tek", "sobota", "niedziela"},
+      6};
+  return texts;
+}
+inline const TCalendarPageTexts& PolishPageTextsUtf8() {
+  static const TCalendarPageTexts texts{
+      "Grudzie\u0144 2024",
+      {"poniedzia\u0142ek", "wtorek", "\u015broda", "czwartek", "pi\u0105tek", "sobota", "niedziela"},
+      6};
+  return texts;
+}
+
 // Target has FontSize(points), Rectangle(x1, y1, x2, y2),
 // Text(x, y, text) and Picture(x, y, tile).
-template <typename TTarget>
-void DrawCalendarPage(TTarget& Target, TBitmap& Tile) {
-  static const char* const dayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                         "Friday", "Saturday", "Sunday"};
-  // May 2024 begins on a Wednesday: column 2 of the first row.
-  static const std::string dayNumbers[] = {"",   "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
-                                           "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
-                                           "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
-                                           "",   "",   "",   "",   "",   "",   "",   "",   ""};
+template <typename TTarget, typename TTile>
+void DrawCalendarPage(TTarget& Target, TTile& Tile, const TCalendarPageTexts& Texts = EnglishPageTexts()) {
   Target.Rectangle(12, 12, 780, 600);
   Target.Rectangle(12, 12, 780, 600);
   Target.FontSize(36);
-  Target.Text(276, 50, "May 2024");
+  Target.Text(276, 50, Texts.Title);
   Target.FontSize(16);
-  for (int k = 0; k < 7; ++k) Target.Text(108 * k + 24, 92, dayNames[k]);
+  for (int k = 0; k < 7; ++k) Target.Text(108 * k + 24, 92, Texts.DayNames[static_cast<std::size_t>(k)]);
   for (int i = 0; i < 7; ++i) {
     for (int r = 1; r <= 6; ++r) {
       const int left = 18 + 108 * i;
       const int top = 100 + 82 * (r - 1);
       if (i >= 5) Target.Picture(left, top + 1, Tile);
       Target.Rectangle(left, top, left + 108, top + 82);
-      Target.Text(108 * i + 24, top + 20, dayNumbers[7 * (r - 1) + i]);
+      const int day = 7 * (r - 1) + i - Texts.FirstColumn + 1;
+      Target.Text(108 * i + 24, top + 20, day >= 1 && day <= 31 ? std::to_string(day) : std::string());
     }
   }
 }

@@ -1,14 +1,18 @@
 #pragma once
 // One calendar page made into a PDF file at Path, by this program's
-// writer or by libharu. Each call is a whole document.
+// writer, by libharu or by cairo. Each call is a whole document.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bench/pdf_writer/calendar_page.h"
 #include "platform/bitmap.h"
 
-void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile);
+// Texts in CodePage; the Polish page's names in code page 1250 are drawn
+// in an embedded font.
+void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile,
+                               const TCalendarPageTexts& Texts = EnglishPageTexts(), int CodePage = 1252);
 
 // The same page made by the calendar's page function, WritePdfCalendar.
 void MakeDocumentWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
@@ -22,3 +26,9 @@ void MakeYearWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
 // reorders the bitmap's pixels on every Draw.
 void MakeDocumentWithLibharu(const std::string& Path, const std::vector<std::uint8_t>& RgbTile, int TileWidth,
                              int TileHeight);
+
+// The same page through cairo's PDF surface (cairo's defaults: streams
+// compressed, the tile embedded once), its texts (UTF-8) in the font file
+// FontPath at the same sizes; cairo embeds a subset of it. The font is
+// loaded once per process, as the writer's are.
+void MakeDocumentWithCairo(const std::string& Path, const TCalendarPageTexts& Utf8Texts, const std::string& FontPath);

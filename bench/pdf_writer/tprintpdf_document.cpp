@@ -18,7 +18,8 @@ class TPrintPDFTarget {
 
 }  // namespace
 
-void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile) {
+void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile, const TCalendarPageTexts& Texts,
+                               int CodePage) {
   TPrintPDF writer(nullptr);
   writer.SetTITLE("Calendar by Dayloom");
   writer.SetAuthor("Dayloom, [https://example.org/dayloom]");
@@ -28,10 +29,11 @@ void MakeDocumentWithTPrintPDF(const std::string& Path, TBitmap& Tile) {
   writer.SetPageWidth(CalendarPageWidth);
   writer.SetPageHeight(CalendarPageHeight);
   writer.SetFileName(Path);
+  writer.SetCodePage(CodePage);
   writer.BeginDoc();
   writer.SetLineWidth(1);
   writer.Font().Face = 1;
   TPrintPDFTarget target(writer);
-  DrawCalendarPage(target, Tile);
+  DrawCalendarPage(target, Tile, Texts);
   writer.EndDoc();
 }

@@ -129,6 +129,7 @@ void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names
   // files) at once rather than with its owner.
   const auto writer = std::make_unique<TPrintPDF>(Owner);
   SetUpWriter(*writer, layout, ProductPage, FileName);
+  writer->SetCodePage(Names.CodePage);  // names outside code page 1252 get a font that has their letters
   writer->BeginDoc();
   writer->SetLineWidth(1);
   // The tile is sized for a cell at the screen's pixels per inch.

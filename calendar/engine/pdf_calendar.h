@@ -22,7 +22,10 @@ using TextWidthMeasure = std::function<int(const std::string& Text, int CodePage
 std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTable& MonthNames);
 
 // Draws the calendar of Request and saves it as FileName, replacing an
-// earlier file in one step. The names go onto the page byte for byte.
+// earlier file in one step. Names in code page 1252, and plain ASCII
+// names, go onto the page byte for byte; others are drawn in an embedded
+// font that has their letters (TPrintPDF::TextOut, with the names' code
+// page).
 // Tile is drawn behind every weekend cell (also the empty ones) when
 // Request.ColorWeekends, with its pixels made as many as cover one cell at
 // the screen's pixels per inch (platform/screen.h); at 96 the 105 x 137

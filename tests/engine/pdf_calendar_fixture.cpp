@@ -60,10 +60,12 @@ void PdfCalendarTest::SetScreenDpi(int Dpi) {
 }
 
 std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleWidth, const DayNameTable& DayNames,
-                                      const MonthNameTable& MonthNames, const CalendarOptions& Options) {
+                                      const MonthNameTable& MonthNames, const CalendarOptions& Options,
+                                      int CodePage) {
   TBitmap tile = MakeWeekendTile();
-  WritePdfCalendar(Request, {DayNames, MonthNames}, [TitleWidth](const std::string&, int) { return TitleWidth; },
-                   tile, ProductPageAddress, Output(), nullptr, Options);
+  WritePdfCalendar(Request, {DayNames, MonthNames, CodePage},
+                   [TitleWidth](const std::string&, int) { return TitleWidth; }, tile, ProductPageAddress, Output(),
+                   nullptr, Options);
   return testing_support::ReadFile(Output());
 }
 

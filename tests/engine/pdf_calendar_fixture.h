@@ -37,10 +37,11 @@ class PdfCalendarTest : public ::testing::Test {
   void SetScreenDpi(int Dpi);
 
   // Writes the page of Request to Output() with a title TitleWidth pixels
-  // wide, and returns the file's bytes.
+  // wide, and returns the file's bytes. The names are in CodePage.
   std::string MakePage(const CalendarRequest& Request, int TitleWidth = 100,
                        const DayNameTable& DayNames = EnglishDayNames(),
-                       const MonthNameTable& MonthNames = EnglishMonthNames(), const CalendarOptions& Options = {});
+                       const MonthNameTable& MonthNames = EnglishMonthNames(), const CalendarOptions& Options = {},
+                       int CodePage = WesternCodePage);
 
   std::string Output() const { return FFolder.File("calendar.pdf"); }
   const testing_support::TempFolder& Folder() const { return FFolder; }

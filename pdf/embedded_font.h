@@ -1,0 +1,82 @@
+#pragma once
+// The fonts a page draws texts in besides the fourteen standard ones: an
+// installed face each, embedded at the end as a Type 0 font with the
+// glyphs the texts used. Glyphs are named by their ids in the full face
+// (the page's character codes are those ids), and each glyph remembers
+// the characters it shows, for the font's ToUnicode map.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/font_source.h"
+
+class TEmbeddedFont {
+ public:
+  struct TGlyphUse {
+    int Width = 0;     // the glyph's advance, thousandths of an em, as the font's /W gives it
+    std::string Text;  // the characters it shows, UTF-8; empty for a glyph that shows none of its own
+  };
+
+  // Number names the font's resource, "/FE" + Number.
+  TEmbeddedFont(std::shared_ptr<const TFontFace> Face, int Number);
+
+  const TFontFace& Face() const { return *FFace; }
+  int Number() const { return FNumber; }
+  // The number of the font's first object, once it is written.
+  int Object() const { return FObject; }
+  void SetObject(int Value) { FObject = Value; }
+
+  // Records Glyphs, shaped from Utf8Text. A glyph shows the characters of
+  // its cluster, up to the next cluster's; when several glyphs share a
+  // cluster, the first shows them. A glyph keeps the first characters it
+  // was given (one glyph, one entry in the map). A glyph of a
+  // right-to-left run that shows several characters (Arabic lam-alef)
+  // gets them in the order they stand on the line, last first: readers
+  // spread a glyph's characters over it left to right and then turn the
+  // whole right-to-left word around, which puts them back in order.
+  void AddText(std::string_view Utf8Text, const TShapedText& Glyphs);
+
+  // Every glyph used, by id, ascending.
+  const std::map<std::uint32_t, TGlyphUse>& Glyphs() const { return FGlyphs; }
+  std::vector<std::uint32_t> GlyphIds() const;
+  // The program to embed, once the glyphs are all known.
+  const TFontProgram& Program() const { return FProgram; }
+  void SetProgram(TFontProgram Value) { FProgram = std::move(Value); }
+  // Thousandths of an em for a measure in the face's units, rounded.
+  int Thousandths(double FontUnits) const;
+
+  // The font's name: the face's PostScript name, kept to letters, digits,
+  // "-", "." and "_", preceded for a subset by six capitals and "+" that
+  // follow from the glyphs used, so that two different subsets of one
+  // face have different names.
+  std::string BaseFont(bool Subset) const;
+
+ private:
+  std::shared_ptr<const TFontFace> FFace;
+  int FNumber;
+  int FObject = 0;
+  std::map<std::uint32_t, TGlyphUse> FGlyphs;
+  TFontProgram FProgram;
+};
+
+// A page's embedded fonts in the order of their first use, one per face.
+class TEmbeddedFonts {
+ public:
+  // The font of Face, added (numbered after the others) on first use.
+  TEmbeddedFont& For(const std::shared_ptr<const TFontFace>& Face);
+  void Clear() { FFonts.clear(); }
+  bool Empty() const { return FFonts.empty(); }
+
+  auto begin() { return FFonts.begin(); }
+  auto end() { return FFonts.end(); }
+  auto begin() const { return FFonts.cbegin(); }
+  auto end() const { return FFonts.cend(); }
+
+ private:
+  std::vector<TEmbeddedFont> FFonts;
+};

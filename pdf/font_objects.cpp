@@ -1,0 +1,81 @@
+#include "pdf/font_objects.h"
+
+#include "pdf/cid_widths.h"
+#include "pdf/to_unicode_cmap.h"
+
+namespace {
+
+// Font descriptor flags.
+constexpr int FixedPitchFlag = 1;
+constexpr int SymbolicFlag = 4;  // glyphs are named by the font's own codes, not a standard character set
+constexpr int ItalicFlag = 64;
+
+// The descriptor wants the thickness of the vertical stems, which no
+// TrueType table holds; this is the usual estimate from the weight class
+// (88 for regular, 166 for bold).
+int StemV(int Weight) {
+  const double ratio = Weight / 65.0;
+  return static_cast<int>(50 + ratio * ratio + 0.5);
+}
+
+}  // namespace
+
+int FontObjectCount(const TFontProgram& Program) { return Program.Bytes.empty() ? 4 : 5; }
+
+void WriteType0Font(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont) {
+  WriteLine(Object, "<< /Type /Font");
+  WriteLine(Object, "/Subtype /Type0");
+  WriteLine(Object, "/BaseFont /", BaseFont);
+  WriteLine(Object, "/Encoding /Identity-H");
+  WriteLine(Object, "/DescendantFonts [ ", Font.Object() + 1, " 0 R ]");
+  WriteLine(Object, "/ToUnicode ", Font.Object() + 3, " 0 R");
+  WriteLine(Object, ">>");
+}
+
+void WriteCIDFont(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont) {
+  WriteLine(Object, "<< /Type /Font");
+  WriteLine(Object, "/Subtype /CIDFontType2");
+  WriteLine(Object, "/BaseFont /", BaseFont);
+  WriteLine(Object, "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
+  WriteLine(Object, "/FontDescriptor ", Font.Object() + 2, " 0 R");
+  WriteLine(Object, "/CIDToGIDMap /Identity");
+  WriteCidWidths(Object, Font.Glyphs());
+  WriteLine(Object, ">>");
+}
+
+void WriteFontDescriptor(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont,
+                         const TFontProgram& Program) {
+  const TFontMetrics& metrics = Font.Face().Metrics();
+  const int flags = SymbolicFlag | (metrics.FixedPitch ? FixedPitchFlag : 0) | (metrics.Italic ? ItalicFlag : 0);
+  WriteLine(Object, "<< /Type /FontDescriptor");
+  WriteLine(Object, "/FontName /", BaseFont);
+  WriteLine(Object, "/Flags ", flags);
+  WriteLine(Object, "/FontBBox [ ", Font.Thousandths(metrics.XMin), " ", Font.Thousandths(metrics.YMin), " ",
+            Font.Thousandths(metrics.XMax), " ", Font.Thousandths(metrics.YMax), " ]");
+  WriteLine(Object, "/ItalicAngle ", TDecimal{metrics.ItalicAngle});
+  WriteLine(Object, "/Ascent ", Font.Thousandths(metrics.Ascent));
+  WriteLine(Object, "/Descent ", Font.Thousandths(metrics.Descent));
+  WriteLine(Object, "/CapHeight ", Font.Thousandths(metrics.CapHeight));
+  WriteLine(Object, "/StemV ", StemV(metrics.Weight));
+  if (!Program.Bytes.empty()) WriteLine(Object, "/FontFile2 ", Font.Object() + 4, " 0 R");
+  WriteLine(Object, ">>");
+}
+
+void WriteToUnicode(TPDFBuffer& Object, const TEmbeddedFont& Font, TPDFBuffer& Stream) {
+  Stream.Clear();
+  WriteToUnicodeCMap(Stream, Font.Glyphs());
+  WriteLine(Object, "<< /Length ", Stream.Size(), " >>");
+  WriteLine(Object, "stream");
+  Object.Append(Stream.View());
+  WriteLine(Object, "endstream");
+}
+
+void WriteFontFile2(TPDFBuffer& Object, const TFontProgram& Program) {
+  WriteLine(Object, "<< /Length ", Program.Bytes.size());
+  WriteLine(Object, "/Length1 ", Program.Bytes.size());
+  WriteLine(Object, ">>");
+  WriteLine(Object, "stream");
+  Object.Append(Program.Bytes);
+  WriteLine(Object);  // the program has no line end of its own
+  WriteLine(Object, "endstream");
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The ToUnicode map of an embedded font: which characters each glyph
+// shows, so that readers can search and copy the page's texts. Ligatures
+// and joined Arabic forms map back to the characters they were made of.
+
+#include <cstdint>
+#include <map>
+
+#include "pdf/embedded_font.h"
+#include "pdf/pdf_buffer.h"
+
+// The map's lines: a CMap from two-byte codes (the glyph ids) to UTF-16BE
+// text, one "<glyph> <text>" line for each glyph that shows characters,
+// in blocks of at most 100. Glyphs that show none are left out.
+void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint32_t, TEmbeddedFont::TGlyphUse>& Glyphs);

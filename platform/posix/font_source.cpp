@@ -1,0 +1,89 @@
+// FindFontFace on Linux: fontconfig finds the faces, HarfBuzz shapes with
+// them and cuts them down.
+
+#include "platform/font_source.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "platform/posix/font_files.h"
+#include "platform/posix/font_metrics.h"
+#include "platform/posix/font_program.h"
+#include "platform/posix/shaping_face.h"
+
+namespace {
+
+class THarfBuzzFontFace : public TFontFace {
+ public:
+  explicit THarfBuzzFontFace(std::shared_ptr<const TShapingFace> Face)
+      : FFace(std::move(Face)), FMetrics(ReadFontMetrics(FFace->Face(), FFace->Font())) {}
+
+  const TFontMetrics& Metrics() const override { return FMetrics; }
+  TShapedText Shape(std::string_view Utf8Text) const override { return FFace->Shape(Utf8Text); }
+  int GlyphAdvance(std::uint32_t Glyph) const override { return hb_font_get_glyph_h_advance(FFace->Font(), Glyph); }
+  TFontProgram Program(const std::vector<std::uint32_t>& Glyphs) const override {
+    return MakeFontProgram(FFace->Face(), Glyphs);
+  }
+
+ private:
+  std::shared_ptr<const TShapingFace> FFace;
+  TFontMetrics FMetrics;
+};
+
+// Liberation's families have the widths of Helvetica, Times and Courier,
+// the standard PDF fonts the page asks for.
+TFontQuery QueryFor(const TFontStyle& Style) {
+  TFontQuery query;
+  switch (Style.Kind) {
+    case TFontKind::SansSerif:
+      query.Families = {"Liberation Sans"};
+      query.Generic = TGenericFamily::SansSerif;
+      break;
+    case TFontKind::Serif:
+      query.Families = {"Liberation Serif"};
+      query.Generic = TGenericFamily::Serif;
+      break;
+    case TFontKind::Monospace:
+      query.Families = {"Liberation Mono"};
+      query.Generic = TGenericFamily::Monospace;
+      break;
+  }
+  query.Bold = Style.Bold;
+  query.Italic = Style.Italic;
+  query.TrueTypeOnly = true;  // the PDF embeds TrueType outlines (FontFile2)
+  return query;
+}
+
+// One TFontFace per loaded face, so that texts in the same face share one
+// embedded font.
+std::shared_ptr<const TFontFace> FontFaceOf(const std::shared_ptr<const TShapingFace>& Face) {
+  static std::mutex mutex;
+  static std::map<const TShapingFace*, std::shared_ptr<const TFontFace>> faces;
+  const std::lock_guard lock(mutex);
+  auto& face = faces[Face.get()];
+  if (!face) face = std::make_shared<THarfBuzzFontFace>(Face);
+  return face;
+}
+
+bool ShapesWithoutMissingGlyphs(const TFontFace& Face, std::string_view Utf8Text) {
+  const TShapedText glyphs = Face.Shape(Utf8Text);
+  return std::none_of(glyphs.begin(), glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
+}
+
+}  // namespace
+
+std::shared_ptr<const TFontFace> FindFontFace(std::string_view Utf8Text, const TFontStyle& Style) {
+  std::shared_ptr<const TFontFace> found;
+  // A face whose file cannot be read, or that still misses a glyph once
+  // shaped, gives way to the next.
+  ForEachFontFileCovering(QueryFor(Style), Utf8Text, [&](const TFontFile& File) {
+    const std::shared_ptr<const TShapingFace> shaping = LoadShapingFace(File);
+    if (!shaping) return false;
+    std::shared_ptr<const TFontFace> face = FontFaceOf(shaping);
+    if (!ShapesWithoutMissingGlyphs(*face, Utf8Text)) return false;
+    found = std::move(face);
+    return true;
+  });
+  return found;
+}

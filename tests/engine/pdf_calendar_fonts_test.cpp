@@ -1,0 +1,87 @@
+// Names outside code page 1252 on the PDF calendar: drawn in an embedded
+// font that has their letters, so that readers see the right text, while
+// names that need no font leave the page as it always was.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/engine/pdf_calendar_fixture.h"
+
+namespace {
+
+using pdf_calendar_testing::ContentLines;
+using pdf_calendar_testing::PdfCalendarTest;
+using testing_support::ReadFile;
+
+bool RunTool(const std::string& Command, const std::string& Log) {
+  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
+}
+
+TEST_F(PdfCalendarTest, EnglishNamesInAnyCodePageGiveTheSamePage) {
+  const CalendarRequest request = September2024(0, true);
+  const std::string golden = ReadFile(DAYLOOM_ENGINE_GOLDEN_DIR "/september_2024_monday_weekends.content");
+  ASSERT_FALSE(golden.empty());
+  const std::string western = MakePage(request);
+  EXPECT_EQ(western.find("stream\r\n" + golden), western.find("stream\r\n")) << "the golden page's start";
+  for (const int codePage : {1250, 1251, 1253, 1255, 1256, 932, 874}) {
+    EXPECT_EQ(MakePage(request, 100, EnglishDayNames(), EnglishMonthNames(), {}, codePage), western)
+        << "code page " << codePage;
+  }
+}
+
+// Hand-written names as the regional settings give them in their code
+// pages: Polish in 1250, Russian in 1251.
+TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
+  struct Case {
+    const char* Language;
+    int CodePage;
+    DayNameTable Days;
+    const char* Month;
+    std::vector<const char*> Expected;  // the title, then Sunday to Saturday
+  };
+  const Case cases[] = {
+      {"Polish", 1250,
+       {"niedziela", "poniedzia\xb3" "ek", "wtorek", "\x9croda", "czwartek", "pi\xb9tek", "sobota"},
+       "Wrzesie\xf1",
+       {"Wrzesie\u0144 2024", "niedziela", "poniedzia\u0142ek", "wtorek", "\u015broda", "czwartek",
+        "pi\u0105tek", "sobota"}},
+      {"Russian", 1251,
+       {"\xe2\xee\xf1\xea\xf0\xe5\xf1\xe5\xed\xfc\xe5", "\xef\xee\xed\xe5\xe4\xe5\xeb\xfc\xed\xe8\xea",
+        "\xe2\xf2\xee\xf0\xed\xe8\xea", "\xf1\xf0\xe5\xe4\xe0", "\xf7\xe5\xf2\xe2\xe5\xf0\xe3",
+        "\xef\xff\xf2\xed\xe8\xf6\xe0", "\xf1\xf3\xe1\xe1\xee\xf2\xe0"},
+       "\xd1\xe5\xed\xf2\xff\xe1\xf0\xfc",
+       {"\u0421\u0435\u043d\u0442\u044f\u0431\u0440\u044c 2024",
+        "\u0432\u043e\u0441\u043a\u0440\u0435\u0441\u0435\u043d\u044c\u0435",
+        "\u043f\u043e\u043d\u0435\u0434\u0435\u043b\u044c\u043d\u0438\u043a", "\u0432\u0442\u043e\u0440\u043d\u0438\u043a",
+        "\u0441\u0440\u0435\u0434\u0430", "\u0447\u0435\u0442\u0432\u0435\u0440\u0433",
+        "\u043f\u044f\u0442\u043d\u0438\u0446\u0430", "\u0441\u0443\u0431\u0431\u043e\u0442\u0430"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Language);
+    MonthNameTable months = EnglishMonthNames();
+    months[8] = c.Month;
+    const std::string pdf = MakePage(September2024(0, true), 100, c.Days, months, {}, c.CodePage);
+
+    // The title keeps its start point and size: x = 326 - 100 / 2, y = 612 - 50.
+    const std::vector<std::string> lines = ContentLines(pdf);
+    ASSERT_GT(lines.size(), 36u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 35),
+              (std::vector<std::string>{"BT", "/FE1 36 Tf", "276 562 Td"}));
+
+    const std::string text = Folder().File("page.txt");
+    const std::string log = Folder().File("tool.log");
+    ASSERT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
+    const std::string found = ReadFile(text);
+    for (const char* name : c.Expected) EXPECT_NE(found.find(name), std::string::npos) << name << " in " << found;
+
+    // pdffonts: name, type, encoding, embedded, subset, ToUnicode, object.
+    ASSERT_TRUE(RunTool("pdffonts '" + Output() + "' | tr -s ' '", log)) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("+LiberationSans-Bold CID TrueType Identity-H yes yes yes 19 0"), std::string::npos)
+        << ReadFile(log);
+    ASSERT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  }
+}
+
+}  // namespace

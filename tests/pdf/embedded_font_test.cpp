@@ -1,0 +1,173 @@
+// One embedded font's bookkeeping and objects: which characters each
+// glyph shows (the ToUnicode map), the /W widths, the subset's name and
+// the font dictionaries.
+
+#include <gtest/gtest.h>
+
+#include "pdf/cid_widths.h"
+#include "pdf/embedded_font.h"
+#include "pdf/font_objects.h"
+#include "pdf/to_unicode_cmap.h"
+#include "tests/pdf/fake_font_face.h"
+#include "tests/pdf/pdf_test_support.h"
+
+namespace {
+
+using pdf_testing::Lines;
+using pdf_testing::TFakeFontFace;
+using LineList = std::vector<std::string>;
+
+TShapedGlyph Glyph(std::uint32_t Id, std::uint32_t Cluster, bool RightToLeft = false) {
+  return {Id, Cluster, 500, 0, 0, 0, RightToLeft};
+}
+
+// The map's "<glyph> <text>" lines, without the lines around them.
+LineList MapEntries(const TEmbeddedFont& Font) {
+  TPDFBuffer stream;
+  WriteToUnicodeCMap(stream, Font.Glyphs());
+  LineList entries;
+  for (const std::string& line : Lines(stream.View()))
+    if (line.size() > 1 && line[0] == '<' && line != "<0000> <FFFF>") entries.push_back(line);
+  return entries;
+}
+
+TEST(EmbeddedFontTest, EachGlyphShowsTheCharactersOfItsCluster) {
+  struct Case {
+    const char* Name;
+    const char* Text;
+    TShapedText Glyphs;
+    LineList Expected;
+  };
+  const Case cases[] = {
+      {"one glyph a letter", "\u015bx", {Glyph(4, 0), Glyph(5, 2)}, {"<0004> <015B>", "<0005> <0078>"}},
+      {"a ligature shows all its letters", "fi", {Glyph(7, 0)}, {"<0007> <00660069>"}},
+      {"of two glyphs for one letter the first shows it", "\u0e33", {Glyph(8, 0), Glyph(9, 0)}, {"<0008> <0E33>"}},
+      {"a mark is a character of its own", "\u0e01\u0e48", {Glyph(10, 0), Glyph(11, 3)},
+       {"<000A> <0E01>", "<000B> <0E48>"}},
+      {"right to left: lam-alef's letters in the order they stand, glyphs in line order",
+       "\u0628\u0644\u0627", {Glyph(12, 2, true), Glyph(13, 0, true)}, {"<000C> <06270644>", "<000D> <0628>"}},
+      {"beyond the first 65536 characters: a surrogate pair", "\U0001D49C", {Glyph(14, 0)}, {"<000E> <D835DC9C>"}},
+  };
+  for (const Case& c : cases) {
+    TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
+    font.AddText(c.Text, c.Glyphs);
+    EXPECT_EQ(MapEntries(font), c.Expected) << c.Name;
+  }
+}
+
+TEST(EmbeddedFontTest, AGlyphKeepsTheFirstCharactersItShowed) {
+  TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
+  font.AddText("a", {Glyph(3, 0)});
+  font.AddText("ba", {Glyph(4, 0), Glyph(3, 1)});
+  font.AddText("A", {Glyph(3, 0)});
+  EXPECT_EQ(MapEntries(font), (LineList{"<0003> <0061>", "<0004> <0062>"}));
+  EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{3, 4}));
+}
+
+TEST(EmbeddedFontTest, TheToUnicodeMapIsACMapOfAtMostAHundredEntriesABlock) {
+  TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
+  TShapedText glyphs;
+  std::string text;
+  for (std::uint32_t i = 0; i < 101; ++i) {
+    glyphs.push_back(Glyph(100 + i, i));
+    text += static_cast<char>('!' + i % 90);
+  }
+  font.AddText(text, glyphs);
+  TPDFBuffer stream;
+  WriteToUnicodeCMap(stream, font.Glyphs());
+  const LineList lines = Lines(stream.View());
+  ASSERT_EQ(lines.size(), 9u + 1 + 100 + 1 + 1 + 1 + 1 + 4);
+  EXPECT_EQ(LineList(lines.begin(), lines.begin() + 11),
+            (LineList{"/CIDInit /ProcSet findresource begin", "12 dict begin", "begincmap",
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def",
+                      "/CMapName /Adobe-Identity-UCS def", "/CMapType 2 def", "1 begincodespacerange", "<0000> <FFFF>",
+                      "endcodespacerange", "100 beginbfchar", "<0064> <0021>"}));
+  EXPECT_EQ(LineList(lines.end() - 9, lines.end()),
+            (LineList{"<00C7> <002A>", "endbfchar", "1 beginbfchar", "<00C8> <002B>", "endbfchar", "endcmap",
+                      "CMapName currentdict /CMap defineresource pop", "end", "end"}));
+}
+
+TEST(EmbeddedFontTest, WidthsComeInRunsOfConsecutiveGlyphsAtMostSixteenALine) {
+  const auto face = std::make_shared<TFakeFontFace>();
+  face->MutableMetrics().UnitsPerEm = 2048;
+  face->SetAdvance(3, 569);   // 277.8 thousandths
+  face->SetAdvance(4, 1139);  // 556.2
+  TEmbeddedFont font(face, 1);
+  TShapedText glyphs{Glyph(3, 0), Glyph(4, 0), Glyph(9, 0)};
+  for (std::uint32_t id = 20; id < 37; ++id) glyphs.push_back(Glyph(id, 0));
+  font.AddText("", glyphs);
+  TPDFBuffer object;
+  WriteCidWidths(object, font.Glyphs());
+  const std::string w = " 244";  // 500 units of 2048
+  EXPECT_EQ(Lines(object.View()),
+            (LineList{"/W [", "3 [ 278 556 ]", "9 [ 244 ]",
+                      "20 [" + w + w + w + w + w + w + w + w + w + w + w + w + w + w + w + w + " ]", "36 [ 244 ]", "]"}));
+}
+
+TEST(EmbeddedFontTest, ASubsetsNameIsSixCapitalsThatFollowFromItsGlyphs) {
+  const auto face = std::make_shared<TFakeFontFace>();
+  const auto nameWith = [&face](const TShapedText& Glyphs) {
+    TEmbeddedFont font(face, 1);
+    font.AddText("", Glyphs);
+    return font.BaseFont(true);
+  };
+  const std::string name = nameWith({Glyph(3, 0), Glyph(70, 0)});
+  ASSERT_EQ(name.size(), 7u + 13);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(name[i] >= 'A' && name[i] <= 'Z') << name;
+  EXPECT_EQ(name.substr(6), "+FakeSans-Bold");  // no space in a PDF name
+  EXPECT_EQ(nameWith({Glyph(70, 0), Glyph(3, 0)}), name);
+  EXPECT_NE(nameWith({Glyph(3, 0), Glyph(71, 0)}), name);
+  EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "FakeSans-Bold");
+  face->MutableMetrics().PostScriptName = "";
+  EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "Font");
+}
+
+// The font's first object is 19: the descendant is 20, the descriptor 21,
+// the ToUnicode map 22 and the program 23.
+TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
+  const auto face = std::make_shared<TFakeFontFace>();
+  TEmbeddedFont font(face, 1);
+  font.AddText("ab", {Glyph(3, 0), Glyph(4, 1)});
+  font.SetObject(19);
+  const auto linesOf = [](const std::function<void(TPDFBuffer&)>& Write) {
+    TPDFBuffer object;
+    Write(object);
+    return Lines(object.View());
+  };
+  const TFontProgram program = face->Program(font.GlyphIds());
+  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteType0Font(o, font, "ABCDEF+FakeSans-Bold"); }),
+            (LineList{"<< /Type /Font", "/Subtype /Type0", "/BaseFont /ABCDEF+FakeSans-Bold", "/Encoding /Identity-H",
+                      "/DescendantFonts [ 20 0 R ]", "/ToUnicode 22 0 R", ">>"}));
+  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteCIDFont(o, font, "ABCDEF+FakeSans-Bold"); }),
+            (LineList{"<< /Type /Font", "/Subtype /CIDFontType2", "/BaseFont /ABCDEF+FakeSans-Bold",
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
+                      "/FontDescriptor 21 0 R", "/CIDToGIDMap /Identity", "/W [", "3 [ 500 500 ]", "]", ">>"}));
+  // Weight 700 gives stems of 50 + (700 / 65)^2 = 166 thousandths.
+  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "ABCDEF+FakeSans-Bold", program); }),
+            (LineList{"<< /Type /FontDescriptor", "/FontName /ABCDEF+FakeSans-Bold", "/Flags 4",
+                      "/FontBBox [ -100 -250 1200 950 ]", "/ItalicAngle 0", "/Ascent 900", "/Descent -200",
+                      "/CapHeight 700", "/StemV 166", "/FontFile2 23 0 R", ">>"}));
+  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteFontFile2(o, program); }),
+            (LineList{"<< /Length 6", "/Length1 6", ">>", "stream", "<3><4>", "endstream"}));
+  const LineList toUnicode = linesOf([&](TPDFBuffer& o) {
+    TPDFBuffer scratch;
+    WriteToUnicode(o, font, scratch);
+  });
+  TPDFBuffer map;
+  WriteToUnicodeCMap(map, font.Glyphs());
+  EXPECT_EQ(toUnicode.front(), "<< /Length " + std::to_string(map.Size()) + " >>");
+  EXPECT_EQ(toUnicode.at(1), "stream");
+  EXPECT_EQ(toUnicode.back(), "endstream");
+
+  // An oblique fixed-pitch face without a program: flags 1 + 4 + 64, the
+  // slant, and no FontFile2.
+  face->MutableMetrics().FixedPitch = true;
+  face->MutableMetrics().Italic = true;
+  face->MutableMetrics().ItalicAngle = -12.5;
+  const LineList oblique = linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "FakeSans-Bold", {}); });
+  EXPECT_EQ(oblique.at(2), "/Flags 69");
+  EXPECT_EQ(oblique.at(4), "/ItalicAngle -12.5");
+  EXPECT_EQ(oblique.at(oblique.size() - 2), "/StemV 166");
+}
+
+}  // namespace
