@@ -6,27 +6,20 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <cstddef>
 #include <iterator>
 
-#include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
-#include "calendar/engine/month_grid.h"
-#include "calendar/engine/product.h"
-#include "calendar/settings/reg.h"
+#include "calendar/form/year_field.h"
 #include "calendar/ui/color_dialog.h"
-#include "calendar/ui/handler_guard.h"
 #include "calendar/ui/image_control.h"
 #include "calendar/ui/pictures.h"
 #include "calendar/ui/push_button.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
 #include "calendar/ui/window_font.h"
-#include "platform/window_font.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/shell.h"
 
 namespace {
 
@@ -40,7 +33,7 @@ Control* Place(Control* Widget, const char* Name, int Left, int Top, int Width, 
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent), TComponent(nullptr), FMessageBoxes(StandardMessageBoxes()) {
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(ApplicationTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -55,7 +48,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent), TComponent(nullptr), FMessage
 
   CreateControls();
   BindEvents();
-  FormCreate();
+  FLogic.FormCreate();
 }
 
 void TForm1::CreateControls() {
@@ -72,8 +65,7 @@ void TForm1::CreateControls() {
   Combo2->setMaxVisibleItems(12);
   Combo2->setCurrentIndex(-1);
   SpinEdit1 = Place(new TSpinEdit(GroupBox1), "SpinEdit1", 224, 24, 65, 26);
-  SpinEdit1->SetRange(1900, 2100);
-  SpinEdit1->SetMaxLength(4);
+  SpinEdit1->SetRules(YearFieldRules);
   SpinEdit1->SetValue(2000);
 
   GroupBox2 = Place(new QGroupBox(QStringLiteral("Should a week start on Monday or Sunday?"), this), "GroupBox2",
@@ -95,6 +87,8 @@ void TForm1::CreateControls() {
   Button1 = Place(new TPushButton(QStringLiteral("Create and view"), this), "Button1", 208, 319, 137, 25);
 
   StatusBar1 = Place(new TStatusBar(this), "StatusBar1", 0, 353, 365, 19);
+  StatusBar1->AddPanel(170, {});
+  StatusBar1->AddPanel(50, {});
   StatusBar1->setCursor(Qt::PointingHandCursor);
 
   Image2 = Place(new TImage(this), "Image2", 16, 56, 105, 137);
@@ -114,108 +108,72 @@ void TForm1::CreateControls() {
 
 void TForm1::BindEvents() {
   // activated, not currentIndexChanged: only the user's choice is stored.
-  connect(Combo1, &QComboBox::activated, this, [this] { Guarded(&TForm1::Combo1Change); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { Guarded(&TForm1::CheckBox2Click); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded(&TForm1::Button1Click); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Guarded(&TForm1::Button3Click); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Guarded(&TForm1::Button5Click); });
-  connect(Image1, &TImage::Clicked, this, [this] { Guarded(&TForm1::Image1Click); });
-  connect(StatusBar1, &TStatusBar::Clicked, this, [this] { Guarded(&TForm1::StatusBar1Click); });
-}
-
-void TForm1::Guarded(void (TForm1::*Handler)()) {
-  RunGuarded([this, Handler] { (this->*Handler)(); },
-             [this](const std::string& Message) { FMessageBoxes.Error(ApplicationTitle, ErrorBoxText(Message)); });
+  connect(Combo1, &QComboBox::activated, this, [this] { FLogic.Run(&TFormLogic::Combo1Change); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] { FLogic.Run(&TFormLogic::CheckBox2Click); });
+  connect(Button1, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button1Click); });
+  connect(Button3, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button3Click); });
+  connect(Button5, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button5Click); });
+  connect(Image1, &TImage::Clicked, this, [this] { FLogic.Run(&TFormLogic::Image1Click); });
+  connect(StatusBar1, &TStatusBar::Clicked, this, [this] { FLogic.Run(&TFormLogic::StatusBar1Click); });
 }
 
 void TForm1::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
-  if (Event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivated) {
-    FActivated = true;
-    Guarded(&TForm1::FormActivate);
+  if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FLogic.Activated();
+}
+
+QCheckBox* TForm1::Box(TCheckBox Which) const {
+  switch (Which) {
+    case TCheckBox::CheckBox1: return CheckBox1;
+    case TCheckBox::CheckBox2: return CheckBox2;
+    case TCheckBox::CheckBox3: return CheckBox3;
   }
+  return CheckBox1;
 }
 
-CalendarRequest TForm1::Request() const {
-  CalendarRequest Result;
-  Result.Month = Combo2->currentIndex();
-  Result.Year = SpinEdit1->Value();
-  Result.WeekStart = Combo1->currentIndex();
-  Result.ColorWeekends = CheckBox1->isChecked();
-  Result.LocalizedNames = CheckBox2->isChecked();
-  Result.MakePDF = CheckBox3->isChecked();
-  return Result;
+int TForm1::MonthIndex() const { return Combo2->currentIndex(); }
+
+void TForm1::SetMonthIndex(int Index) { Combo2->setCurrentIndex(Index); }
+
+std::string TForm1::YearText() const { return SpinEdit1->Text().toStdString(); }
+
+void TForm1::SetYearText(const std::string& Text) { SpinEdit1->SetText(QString::fromStdString(Text)); }
+
+int TForm1::WeekStartIndex() const { return Combo1->currentIndex(); }
+
+void TForm1::SetWeekStartIndex(int Index) { Combo1->setCurrentIndex(Index); }
+
+bool TForm1::Checked(TCheckBox Which) const { return Box(Which)->isChecked(); }
+
+void TForm1::SetChecked(TCheckBox Which, bool Ticked) {
+  // The form logic runs the box's handler itself.
+  const QSignalBlocker Quiet(Box(Which));
+  Box(Which)->setChecked(Ticked);
 }
 
-std::string TForm1::GetDate(int Cell) const { return ::GetDate(Request(), Cell); }
-
-void TForm1::ShraniImenaDnevov() {
-  FNames.Days = FillDayNames(CheckBox2->isChecked(), GetRegionalNames());
-  FNames.CodePage = ::NamesCodePage(CheckBox2->isChecked(), GetRegionalNames());
-}
-
-void TForm1::ShraniImenaMesecev() { FNames.Months = FillMonthNames(CheckBox2->isChecked(), GetRegionalNames()); }
-
-std::string TForm1::DocumentFolderFor(const std::string& FileName) const {
-  return FDocumentFolder ? *FDocumentFolder : DocumentFolder(FileName);
-}
-
-void TForm1::FormCreate() {
-  FProgramVersion = ProgramVersionText;
-  FMakerSiteAddress = ::MakerSiteAddress;
-  FWeekendColor = DefaultWeekendColor;
-  StatusBar1->AddPanel(170, QStringLiteral("A program by Norvane"));
-  StatusBar1->AddPanel(50, QString::fromLatin1(FMakerSiteAddress));
-}
-
-void TForm1::FormActivate() {
-  const LocalDateTime Today = Now();
-  Combo2->setCurrentIndex(Today.Month - 1);
-  const int WeekStart = ReadRegInteger(SettingsKey, "WeekStart", 1);
-  Combo1->setCurrentIndex(WeekStart == 0 || WeekStart == 1 ? WeekStart : -1);
-  SpinEdit1->SetValue(Today.Year);
-  if (ReadRegInteger(SettingsKey, "Localized", 0) == 1) CheckBox2->setChecked(true);
-}
-
-void TForm1::Combo1Change() { WriteRegInteger(SettingsKey, "WeekStart", Combo1->currentIndex()); }
-
-void TForm1::CheckBox2Click() { WriteRegInteger(SettingsKey, "Localized", CheckBox2->isChecked() ? 1 : 0); }
-
-void TForm1::Button1Click() {
-  if (CheckBox3->isChecked()) {
-    Button3->click();
-    return;
-  }
-  WriteAndOpen(Request());
-}
-
-void TForm1::Button3Click() {
-  CalendarRequest Pdf = Request();
-  Pdf.MakePDF = true;
-  WriteAndOpen(Pdf);
-}
-
-void TForm1::WriteAndOpen(const CalendarRequest& Calendar) {
-  ShraniImenaDnevov();
-  ShraniImenaMesecev();
-  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &Image2->Picture(), this};
-  OpenDocument(WriteCalendarFile(Calendar, FNames, Look, DocumentFolderFor(CalendarFileName(Calendar))));
-}
-
-void TForm1::Button5Click() {
-  if (!ColorDialog1->Execute()) return;
+void TForm1::SetSwatchColor(int Color) {
   QPalette Colors = Panel1->palette();
-  Colors.setColor(QPalette::Window, ColorFromRgbValue(ColorDialog1->Color()));
+  Colors.setColor(QPalette::Window, ColorFromRgbValue(Color));
   Panel1->setPalette(Colors);
-  FWeekendColor = ColorToHTML(ColorDialog1->Color());
-  CheckBox1->setChecked(true);
 }
 
-void TForm1::Image1Click() {
-  const std::string Message = "Dayloom version " + FProgramVersion + "\r\r" + FMakerSiteAddress + "\r" +
-                              ProductPageAddress + "\r\r" +
-                              "Visit Norvane web site for more information and other interesting programs.";
-  if (FMessageBoxes.InformationOkCancel("Information", Message)) ShellOpen(FMakerSiteAddress);
+void TForm1::SetStatusTexts(const std::string& Notice, const std::string& Address) {
+  StatusBar1->SetPanelText(0, QString::fromLocal8Bit(Notice));
+  StatusBar1->SetPanelText(1, QString::fromLocal8Bit(Address));
 }
 
-void TForm1::StatusBar1Click() { ShellOpen(FMakerSiteAddress); }
+bool TForm1::InformationOkCancel(const std::string& Caption, const std::string& Text) {
+  return FMessageBoxes.InformationOkCancel(Caption, Text);
+}
+
+void TForm1::ErrorBox(const std::string& Caption, const std::string& Text) { FMessageBoxes.Error(Caption, Text); }
+
+std::optional<int> TForm1::PickColor(int Initial) {
+  ColorDialog1->SetColor(Initial);
+  if (!ColorDialog1->Execute()) return std::nullopt;
+  return ColorDialog1->Color();
+}
+
+void TForm1::ClickButton3() { Button3->click(); }
+
+TBitmap& TForm1::WeekendTile() { return Image2->Picture(); }

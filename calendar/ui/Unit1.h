@@ -1,17 +1,16 @@
 #pragma once
-// The main window, Form1: the controls a calendar request is read from and
-// their handlers. The window computes no calendar itself: it reads its
-// controls and calls the engine.
+// The main window, Form1: its controls as Qt widgets. What its handlers
+// decide lives in the form logic (calendar/form); the window reads and
+// sets its controls for it and hands each event to the handler bound to it.
 
 #include <QWidget>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "calendar/engine/calendar_request.h"
-#include "calendar/engine/names.h"
+#include "calendar/form/form_logic.h"
+#include "calendar/form/form_view.h"
 #include "calendar/ui/message_boxes.h"
-#include "platform/component.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,9 +22,7 @@ class TImage;
 class TSpinEdit;
 class TStatusBar;
 
-// The window is also the owner component of what a handler creates (the
-// PDF writer), which is freed no later than the window.
-class TForm1 : public QWidget, public TComponent {
+class TForm1 : public QWidget, private TFormView {
   Q_OBJECT
 
  public:
@@ -50,38 +47,10 @@ class TForm1 : public QWidget, public TComponent {
   QPushButton* Button3 = nullptr;
   TColorDialog* ColorDialog1 = nullptr;
 
-  // Set when the window is made (FormCreate).
-  const std::string& ProgramVersion() const { return FProgramVersion; }
-  const std::string& MakerSiteAddress() const { return FMakerSiteAddress; }
-  const std::string& WeekendColor() const { return FWeekendColor; }
+  // The handlers and the state they share.
+  TFormLogic& Logic() { return FLogic; }
+  const TFormLogic& Logic() const { return FLogic; }
 
-  // The name tables of the last calendar, refilled at the start of each.
-  const DayNameTable& DayNames() const { return FNames.Days; }
-  const MonthNameTable& MonthNames() const { return FNames.Months; }
-  // Their code page: the regional names' when they are localized.
-  int NamesCodePage() const { return FNames.CodePage; }
-
-  // The request as the controls stand now.
-  CalendarRequest Request() const;
-  // The day shown in grid cell Cell for the controls' month, year and week start.
-  std::string GetDate(int Cell) const;
-  void ShraniImenaDnevov();
-  void ShraniImenaMesecev();
-
-  // Handlers; each runs inside the error wrapper when an event calls it.
-  void FormCreate();
-  void FormActivate();
-  void Combo1Change();
-  void CheckBox2Click();
-  void Button1Click();
-  void Button3Click();
-  void Button5Click();
-  void Image1Click();
-  void StatusBar1Click();
-
-  // Where calendars are written, with its trailing "/". Until set, the
-  // folder DocumentFolder() of platform/files.h chooses at each calendar.
-  void SetDocumentFolder(const std::string& Folder) { FDocumentFolder = Folder; }
   // Tests answer the message boxes in the user's place.
   void SetMessageBoxes(TMessageBoxes Boxes) { FMessageBoxes = std::move(Boxes); }
 
@@ -91,20 +60,24 @@ class TForm1 : public QWidget, public TComponent {
  private:
   void CreateControls();
   void BindEvents();
-  // Runs Handler inside the error wrapper; an error shows the error box.
-  void Guarded(void (TForm1::*Handler)());
-  // The folder FileName is written into, with its trailing "/".
-  std::string DocumentFolderFor(const std::string& FileName) const;
-  // Refills the names, saves Calendar by the path the command-line tool
-  // shares, and opens the file; raises EViewerNotStarted, naming the
-  // file, when no program could be started to show it.
-  void WriteAndOpen(const CalendarRequest& Calendar);
+  QCheckBox* Box(TCheckBox Which) const;
 
-  std::string FProgramVersion;
-  std::string FMakerSiteAddress;
-  std::string FWeekendColor;
-  CalendarNames FNames;
-  std::optional<std::string> FDocumentFolder;
+  int MonthIndex() const override;
+  void SetMonthIndex(int Index) override;
+  std::string YearText() const override;
+  void SetYearText(const std::string& Text) override;
+  int WeekStartIndex() const override;
+  void SetWeekStartIndex(int Index) override;
+  bool Checked(TCheckBox Which) const override;
+  void SetChecked(TCheckBox Which, bool Ticked) override;
+  void SetSwatchColor(int Color) override;
+  void SetStatusTexts(const std::string& Notice, const std::string& Address) override;
+  bool InformationOkCancel(const std::string& Caption, const std::string& Text) override;
+  void ErrorBox(const std::string& Caption, const std::string& Text) override;
+  std::optional<int> PickColor(int Initial) override;
+  void ClickButton3() override;
+  TBitmap& WeekendTile() override;
+
   TMessageBoxes FMessageBoxes;
-  bool FActivated = false;
+  TFormLogic FLogic;
 };

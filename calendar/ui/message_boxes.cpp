@@ -30,8 +30,3 @@ void ShowError(const std::string& Caption, const std::string& Text) {
 }  // namespace
 
 TMessageBoxes StandardMessageBoxes() { return {ShowInformationOkCancel, ShowError}; }
-
-std::string ErrorBoxText(const std::string& Message) {
-  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
-  return Message;
-}

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-// The caption of the error box, and the program's name on the desktop.
-inline constexpr char ApplicationTitle[] = "Dayloom";
+#include "calendar/form/error_box.h"  // ApplicationTitle
 
 struct TMessageBoxes {
   // An information box with OK (the default) and Cancel (Esc); true when
@@ -18,8 +17,3 @@ struct TMessageBoxes {
 
 // Qt's message boxes, centred on the screen.
 TMessageBoxes StandardMessageBoxes();
-
-// The text the error box shows for an error's message: a full stop is
-// added when the last character sorts after "." in code order, so
-// "Cannot create file /a/b" gets one and "... for 'WeekStart'" does not.
-std::string ErrorBoxText(const std::string& Message);

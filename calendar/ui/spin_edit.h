@@ -1,6 +1,6 @@
 #pragma once
-// A number field with spin buttons that behaves like the year field the
-// window was designed with, which QSpinBox does not: it keeps whatever
+// A number field with spin buttons that follows the year field's rules
+// (calendar/form/year_field.h), which QSpinBox does not: it keeps whatever
 // text was typed or pasted, reads a text that is not a number as its
 // minimum, and corrects an out-of-range number only when the focus moves
 // to another control (not when the window merely loses activation).
@@ -8,23 +8,24 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include "calendar/form/year_field.h"
+
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
   explicit TSpinEdit(QWidget* Parent = nullptr);
 
-  int MinValue() const { return FMinValue; }
-  int MaxValue() const { return FMaxValue; }
-  void SetRange(int AMinValue, int AMaxValue);
-  void SetMaxLength(int Length);
+  int MinValue() const { return FRules.MinValue; }
+  int MaxValue() const { return FRules.MaxValue; }
+  int MaxLength() const { return FRules.MaxLength; }
+  // The range and the number of characters the field holds.
+  void SetRules(const TSpinEditRules& Rules);
 
   QString Text() const;
   void SetText(const QString& AText);
 
-  // The text read by the settings store's number rule, or MinValue() when
-  // it is not a number. Not clamped: a typed 2500 reads as 2500 until the
-  // field loses focus.
+  // The text as the rules read it: not clamped, MinValue() for no number.
   int Value() const;
   // Writes the decimal text of AValue brought into MinValue()..MaxValue().
   void SetValue(int AValue);
@@ -41,9 +42,5 @@ class TSpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override;
 
  private:
-  bool TakesCharacter(QChar Character) const;
-  void Refuse(QKeyEvent* Event);
-
-  int FMinValue = 0;
-  int FMaxValue = 0;
+  TSpinEditRules FRules;
 };

@@ -20,6 +20,11 @@ void TStatusBar::AddPanel(int Width, const QString& Text) {
   update();
 }
 
+void TStatusBar::SetPanelText(int Index, const QString& Text) {
+  FPanels.at(Index).Text = Text;
+  update();
+}
+
 QRect TStatusBar::PanelRect(int Index) const {
   int Left = 0;
   for (int I = 0; I < Index; ++I) Left += FPanels.at(I).Width;

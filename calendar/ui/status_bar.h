@@ -20,6 +20,7 @@ class TStatusBar : public QWidget {
   explicit TStatusBar(QWidget* Parent = nullptr);
 
   void AddPanel(int Width, const QString& Text);
+  void SetPanelText(int Index, const QString& Text);
   int PanelCount() const { return static_cast<int>(FPanels.size()); }
   const TStatusPanel& Panel(int Index) const { return FPanels.at(Index); }
   // Where panel Index lies on the bar; the last one fills the rest.

@@ -1,5 +1,6 @@
-// The year field: what it takes from the keyboard and the clipboard, how
-// it steps and clamps, and the year the engine gets from it.
+// The Qt year field: keys, the clipboard, the arrows and spin buttons, and
+// the focus leaving it, each going through the year field's rules (whose
+// cases are tested with the form logic).
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ class YearFieldTest : public ::testing::Test {
   YearFieldTest() {
     auto* Layout = new QVBoxLayout(&Host);
     Field = new TSpinEdit(&Host);
-    Field->SetRange(1900, 2100);
-    Field->SetMaxLength(4);
+    Field->SetRules(YearFieldRules);
     Other = new QPushButton("Other", &Host);
     Layout->addWidget(Field);
     Layout->addWidget(Other);
@@ -57,15 +57,13 @@ struct TypingCase {
   int Refused;
 };
 
-TEST_F(YearFieldTest, TypingTakesDigitsSignsAndTheDecimalSeparatorOnly) {
+TEST_F(YearFieldTest, TypedKeysGoThroughTheRulesAndFourCharactersFit) {
   const QString Separator = QLocale().decimalPoint();
   const TypingCase Cases[] = {
       {"2024", "2024", 0},
       {"20a4", "204", 1},
       {"+-" + Separator, "+-" + Separator, 0},
-      {"x", "", 1},
-      {" 1", "1", 1},
-      {"12345", "1234", 0},  // four characters fit
+      {"12345", "1234", 0},
   };
   for (const TypingCase& Case : Cases) {
     SCOPED_TRACE(Case.Keys.toStdString());
@@ -97,56 +95,12 @@ TEST_F(YearFieldTest, PastedLettersAreTakenAndKeptAfterLeaving) {
   EXPECT_EQ(Field->Text(), "abcd");
 }
 
-struct LeavingCase {
-  QString Typed;
-  QString After;
-};
-
-TEST_F(YearFieldTest, LeavingBringsANumberIntoRangeAndLeavesOtherText) {
-  const LeavingCase Cases[] = {
-      {"1850", "1900"}, {"2500", "2100"}, {"-5", "1900"}, {"2024", "2024"},
-      {"1900", "1900"}, {"2100", "2100"}, {"+", "+"},     {"", ""},
-  };
-  for (const LeavingCase& Case : Cases) {
-    SCOPED_TRACE(Case.Typed.toStdString());
-    Retype(Case.Typed);
-    LeaveField();
-    EXPECT_EQ(Field->Text(), Case.After);
-  }
-}
-
-TEST_F(YearFieldTest, ValueReadsTheTextUnclampedOrTheMinimum) {
-  const std::pair<QString, int> Cases[] = {
-      {"2500", 2500}, {"1850", 1850}, {"$7D0", 2000}, {"abcd", 1900}, {"", 1900}, {"+", 1900}, {"20.5", 1900},
-  };
-  for (const auto& [Text, Value] : Cases) {
-    Field->SetText(Text);
-    EXPECT_EQ(Field->Value(), Value) << Text.toStdString();
-  }
-}
-
-struct StepCase {
-  QString Text;
-  Qt::Key Key;
-  QString After;
-};
-
-TEST_F(YearFieldTest, ArrowKeysStepByOneAndClamp) {
-  const StepCase Cases[] = {
-      {"2024", Qt::Key_Up, "2025"},   {"2024", Qt::Key_Down, "2023"}, {"2100", Qt::Key_Up, "2100"},
-      {"1900", Qt::Key_Down, "1900"}, {"abcd", Qt::Key_Up, "1901"},   {"abcd", Qt::Key_Down, "1900"},
-      {"2500", Qt::Key_Down, "2100"}, {"1850", Qt::Key_Up, "1900"},
-  };
-  for (const StepCase& Case : Cases) {
-    SCOPED_TRACE(Case.Text.toStdString());
-    Field->SetText(Case.Text);
-    QTest::keyClick(Field, Case.Key);
-    EXPECT_EQ(Field->Text(), Case.After);
-  }
-}
-
-TEST_F(YearFieldTest, SpinButtonsStepByOne) {
+TEST_F(YearFieldTest, ArrowKeysAndSpinButtonsStepByOne) {
   Field->SetValue(2024);
+  QTest::keyClick(Field, Qt::Key_Up);
+  EXPECT_EQ(Field->Text(), "2025");
+  QTest::keyClick(Field, Qt::Key_Down);
+  EXPECT_EQ(Field->Text(), "2024");
   QStyleOptionSpinBox Option;
   Option.initFrom(Field);
   Option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
@@ -160,36 +114,17 @@ TEST_F(YearFieldTest, SpinButtonsStepByOne) {
   EXPECT_EQ(Field->Text(), "2023");
 }
 
-TEST_F(YearFieldTest, SettingTheValueWritesItClamped) {
-  const std::pair<int, QString> Cases[] = {{2024, "2024"}, {1899, "1900"}, {2101, "2100"}, {-2147483647 - 1, "1900"}};
-  for (const auto& [Value, Text] : Cases) {
-    Field->SetValue(Value);
-    EXPECT_EQ(Field->Text(), Text) << Value;
-  }
-}
-
 using YearFieldInWindowTest = WindowTest;
-
-TEST_F(YearFieldInWindowTest, LettersInTheFieldMakeTheCalendarFor1900) {
-  ShowAndActivate();
-  QApplication::clipboard()->setText("abcd");
-  Form->SpinEdit1->setFocus();
-  Form->SpinEdit1->SetText("");
-  QTest::keyClick(Form->SpinEdit1, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(Form->SpinEdit1, Qt::Key_Tab);
-  EXPECT_EQ(Form->SpinEdit1->Text(), "abcd");
-  EXPECT_EQ(Form->Request().Year, 1900);
-}
 
 TEST_F(YearFieldInWindowTest, TypedYearOutsideTheRangeIsCorrectedWhenTabbingAway) {
   ShowAndActivate();
   Form->SpinEdit1->setFocus();
   Form->SpinEdit1->SetText("");
   QTest::keyClicks(Form->SpinEdit1, "2500");
-  EXPECT_EQ(Form->Request().Year, 2500);
+  EXPECT_EQ(Form->Logic().Request().Year, 2500);
   QTest::keyClick(Form->SpinEdit1, Qt::Key_Tab);
   EXPECT_EQ(Form->SpinEdit1->Text(), "2100");
-  EXPECT_EQ(Form->Request().Year, 2100);
+  EXPECT_EQ(Form->Logic().Request().Year, 2100);
 }
 
 // Switching to another program, or a message box taking the activation,

@@ -113,14 +113,12 @@ TEST_F(WindowControlsTest, ControlsStartInTheirDesignedState) {
   EXPECT_EQ(Window.SpinEdit1->Value(), 2000);
   EXPECT_EQ(Window.SpinEdit1->MinValue(), 1900);
   EXPECT_EQ(Window.SpinEdit1->MaxValue(), 2100);
+  EXPECT_EQ(Window.SpinEdit1->MaxLength(), 4);
   EXPECT_EQ(Window.Combo1->currentIndex(), -1);
   EXPECT_FALSE(Window.CheckBox1->isChecked());
   EXPECT_FALSE(Window.CheckBox2->isChecked());
   EXPECT_FALSE(Window.CheckBox3->isChecked());
   EXPECT_EQ(Window.Panel1->palette().color(QPalette::Window), Window.palette().color(QPalette::Button));
-  EXPECT_EQ(Window.ProgramVersion(), "3.1");
-  EXPECT_EQ(Window.MakerSiteAddress(), MakerSiteAddress);
-  EXPECT_EQ(Window.WeekendColor(), "c0c0c0");
   // Nothing is read or written before the window is first active.
   EXPECT_FALSE(testing_support::FileExists(RegistryPath()));
 }

@@ -6,9 +6,8 @@
 #include "calendar/settings/reg.h"
 #include "platform/shell.h"
 
-WindowTest::WindowTest() : FOldRegionalNames(GetRegionalNames()) {
+WindowTest::WindowTest() {
   SetClock([] { return FixedToday(); });
-  SetRegionalNames(FrenchRegionalNames());
   SetShellOpener([this](const std::string& Target) {
     Opened.push_back(Target);
     return OpenerStarts;
@@ -19,12 +18,11 @@ WindowTest::~WindowTest() {
   Form.reset();
   SetShellOpener({});
   SetClock({});
-  SetRegionalNames(FOldRegionalNames);
 }
 
 TForm1& WindowTest::MakeForm() {
   Form = std::make_unique<TForm1>();
-  Form->SetDocumentFolder(DocumentFolder());
+  Form->Logic().SetDocumentFolder(DocumentFolder());
   Form->SetMessageBoxes({[this](const std::string& Caption, const std::string& Text) {
                            Informations.push_back({Caption, Text});
                            return AnswerOk;
@@ -52,10 +50,3 @@ void WindowTest::StoreValues(const std::vector<std::string>& ValueLines) const {
 }
 
 int WindowTest::Stored(const std::string& ValueName) const { return ReadRegInteger(SettingsKey, ValueName, Missing); }
-
-RegionalNames FrenchRegionalNames() {
-  return {{"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
-          {"janvier", "f\xe9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\xfbt", "septembre", "octobre",
-           "novembre", "d\xe9"
-           "cembre"}};
-}

@@ -1,7 +1,7 @@
 #pragma once
 // A main window made for one test: home, settings and documents in fresh
-// folders, a fixed clock and fixed regional names, and the opener and the
-// message boxes replaced by recorders.
+// folders, a fixed clock, and the opener and the message boxes replaced by
+// recorders.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/engine/names.h"
 #include "calendar/ui/Unit1.h"
 #include "platform/clock.h"
 #include "tests/support/test_support.h"
@@ -50,16 +49,9 @@ class WindowTest : public ::testing::Test {
   std::vector<ShownBox> Informations;
   bool AnswerOk = true;
   std::unique_ptr<TForm1> Form;
-
- private:
-  RegionalNames FOldRegionalNames;
 };
 
 // A fixed "today" for the window's first activation.
 inline LocalDateTime FixedToday(int Year = 2024, int Month = 9, int Day = 15) {
   return LocalDateTime{Year, Month, Day, 10, 30, 0};
 }
-
-// French regional names as 8-bit code page 1252 text, lower-case as the
-// locale gives them.
-RegionalNames FrenchRegionalNames();

@@ -1,16 +1,10 @@
-// The error box's text rule and the wrapper that keeps every error out of
-// Qt's event loop.
+// The error box's text rule and the wrapper every handler runs in.
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QTest>
-
-#include "calendar/ui/handler_guard.h"
-#include "calendar/ui/message_boxes.h"
+#include "calendar/form/error_box.h"
 #include "platform/errors.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/form/form_fixture.h"
 
 namespace {
 
@@ -39,21 +33,21 @@ TEST(RunGuardedTest, AnErrorEndsTheHandlerAndGoesToTheReport) {
   EXPECT_EQ(Reported, (std::vector<std::string>{"Cannot create file /tmp/x/calendar.html", "Unknown error"}));
 }
 
-using WindowErrorTest = WindowTest;
+using HandlerErrorTest = FormTest;
 
-TEST_F(WindowErrorTest, AnErrorInAHandlerShowsTheBoxAndTheWindowStaysUsable) {
-  ShowAndActivate();
+TEST_F(HandlerErrorTest, AnErrorInAHandlerShowsTheBoxAndTheWindowStaysUsable) {
+  Window->Logic.Activated();
   // With no month selected the engine refuses the date.
-  Form->Combo2->setCurrentIndex(-1);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
-  ASSERT_EQ(Errors.size(), 1u);
-  EXPECT_EQ(Errors[0].Caption, "Dayloom");
-  EXPECT_EQ(Errors[0].Text, "Invalid argument to date encode.");
+  Window->Month = -1;
+  EXPECT_NO_THROW(Window->Logic.Run(&TFormLogic::Button1Click));
+  ASSERT_EQ(Window->Errors.size(), 1u);
+  EXPECT_EQ(Window->Errors[0].Caption, "Dayloom");
+  EXPECT_EQ(Window->Errors[0].Text, "Invalid argument to date encode.");
   EXPECT_TRUE(Opened.empty());
 
-  Form->Combo2->setCurrentIndex(0);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
-  EXPECT_EQ(Errors.size(), 1u);
+  Window->Month = 0;
+  Window->Logic.Run(&TFormLogic::Button1Click);
+  EXPECT_EQ(Window->Errors.size(), 1u);
   EXPECT_EQ(Opened.size(), 1u);
 }
 

@@ -1,4 +1,4 @@
-#include "calendar/ui/handler_guard.h"
+#include "calendar/form/error_box.h"
 
 #include <exception>
 
@@ -10,4 +10,9 @@ void RunGuarded(const std::function<void()>& Handler, const ErrorReporter& Repor
   } catch (...) {
     Report("Unknown error");
   }
+}
+
+std::string ErrorBoxText(const std::string& Message) {
+  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
+  return Message;
 }

@@ -1,64 +1,20 @@
-// The version message behind the banner, the status-bar link, and the
-// standard message boxes the window shows.
+// The standard message boxes the window shows: the version message's
+// information box and the error box.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
+#include <functional>
 
-#include "calendar/engine/product.h"
-#include "calendar/ui/image_control.h"
 #include "calendar/ui/message_boxes.h"
-#include "calendar/ui/status_bar.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/qt_printers.h"
 
 namespace {
-
-using AboutTest = WindowTest;
-
-const std::string VersionMessage =
-    "Dayloom version 3.1\r\r"
-    "https://www.norvane.example/\r"
-    "https://www.norvane.example/dayloom/\r\r"
-    "Visit Norvane web site for more information and other interesting programs.";
-
-TEST_F(AboutTest, BannerClickShowsTheVersionMessageAndOkOpensTheMakersSite) {
-  ShowAndActivate();
-  AnswerOk = true;
-  QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, QPoint(100, 30));
-  ASSERT_EQ(Informations.size(), 1u);
-  EXPECT_EQ(Informations[0].Caption, "Information");
-  EXPECT_EQ(Informations[0].Text, VersionMessage);
-  EXPECT_EQ(std::count(VersionMessage.begin(), VersionMessage.end(), '\r'), 5);
-  EXPECT_EQ(VersionMessage.find('\n'), std::string::npos);
-  EXPECT_EQ(Opened, std::vector<std::string>{MakerSiteAddress});
-  EXPECT_NE(Opened[0], ProductPageAddress);
-}
-
-TEST_F(AboutTest, CancelOpensNothingAndKeepsTheUsersChoices) {
-  ShowAndActivate();
-  Form->Combo2->setCurrentIndex(2);
-  AnswerOk = false;
-  QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, QPoint(300, 60));
-  EXPECT_EQ(Informations.size(), 1u);
-  EXPECT_TRUE(Opened.empty());
-  EXPECT_EQ(Form->Combo2->currentIndex(), 2);
-}
-
-TEST_F(AboutTest, ClickOnEitherStatusPanelOpensTheMakersSite) {
-  ShowAndActivate();
-  QTest::mouseClick(Form->StatusBar1, Qt::LeftButton, {}, Form->StatusBar1->PanelRect(0).center());
-  QTest::mouseClick(Form->StatusBar1, Qt::LeftButton, {}, Form->StatusBar1->PanelRect(1).center());
-  EXPECT_EQ(Opened, (std::vector<std::string>{MakerSiteAddress, MakerSiteAddress}));
-  EXPECT_TRUE(Informations.empty());
-}
 
 // Runs Show while Answer deals with the modal box it opens.
 template <class Result>
@@ -83,8 +39,10 @@ QStringList ButtonTexts(const QMessageBox& Box) {
 }
 
 TEST(StandardMessageBoxTest, InformationBoxShowsSixLinesWithOkAsDefaultAndCancelOnEscape) {
+  // Lines broken by single CRs, as the version message breaks them.
+  const std::string Text = "Dayloom version 3.1\r\rhttps://a.example/\rhttps://b.example/\r\rVisit us.";
   const TMessageBoxes Boxes = StandardMessageBoxes();
-  const auto Show = [&] { return Boxes.InformationOkCancel("Information", VersionMessage); };
+  const auto Show = [&] { return Boxes.InformationOkCancel("Information", Text); };
   const bool EscapeAnswer = WithModalBox<bool>(Show, [](QMessageBox& Box) {
     EXPECT_EQ(Box.windowTitle(), "Information");
     EXPECT_EQ(Box.icon(), QMessageBox::Information);

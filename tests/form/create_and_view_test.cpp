@@ -1,14 +1,10 @@
-// "Create and view": the window hands its request to the engine, saves the
-// calendar in its document folder and opens it; with the PDF box ticked
-// the PDF page is made instead and the HTML path does not run at all.
+// "Create and view": the request read from the controls goes to the engine,
+// the calendar is saved in the document folder and opened; with the PDF
+// box ticked the hidden button makes the PDF page instead and the HTML path
+// does not run at all.
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,18 +12,17 @@
 #include "calendar/engine/html_calendar.h"
 #include "calendar/engine/pdf_calendar.h"
 #include "calendar/engine/product.h"
-#include "calendar/ui/spin_edit.h"
 #include "platform/window_font.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/form/form_fixture.h"
 
 namespace {
 
-using CreateAndViewTest = WindowTest;
+using CreateAndViewTest = FormTest;
 
 struct ChoiceCase {
   const char* Label;
   int Month;
-  QString YearText;
+  std::string YearText;
   int WeekStart;
   bool ColorWeekends;
   bool Localized;
@@ -41,57 +36,57 @@ TEST_F(CreateAndViewTest, WritesTheEnginesBytesForTheChosenRequestAndOpensThem) 
       {"no number in the year field", 11, "abcd", 1, false, false, {11, 1900, 1, false, false, false}},
       {"no week start selected", 0, "2100", -1, true, false, {0, 2100, -1, true, false, false}},
   };
-  ShowAndActivate();
+  Window->Logic.Activated();
   const std::string Path = DocumentFolder() + "calendar.html";
   for (const ChoiceCase& Case : Cases) {
     SCOPED_TRACE(Case.Label);
     Opened.clear();
-    Form->Combo2->setCurrentIndex(Case.Month);
-    Form->SpinEdit1->SetText(Case.YearText);
-    Form->Combo1->setCurrentIndex(Case.WeekStart);
-    Form->CheckBox1->setChecked(Case.ColorWeekends);
-    Form->CheckBox2->setChecked(Case.Localized);
+    Window->Month = Case.Month;
+    Window->Year = Case.YearText;
+    Window->WeekStart = Case.WeekStart;
+    Window->CheckBox1 = Case.ColorWeekends;
+    Window->CheckBox2 = Case.Localized;
 
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    Window->Logic.Run(&TFormLogic::Button1Click);
 
-    ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
+    ASSERT_TRUE(Window->Errors.empty()) << Window->Errors[0].Text;
     const RegionalNames& Regional = GetRegionalNames();
     EXPECT_EQ(testing_support::ReadFile(Path),
               BuildHtmlCalendar(Case.Expected, FillCalendarNames(Case.Localized, Regional), "c0c0c0"));
     EXPECT_EQ(Opened, std::vector<std::string>{Path});
   }
+  EXPECT_EQ(Window->Button3Clicks, 0);
 }
 
 TEST_F(CreateAndViewTest, NamesFollowTheLocalizedBoxAtEachCalendar) {
-  ShowAndActivate();
-  Form->CheckBox2->setChecked(true);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
-  EXPECT_EQ(Form->DayNames()[1], "lundi");
-  EXPECT_EQ(Form->MonthNames()[1], "F\xe9vrier");
-  Form->CheckBox2->setChecked(false);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
-  EXPECT_EQ(Form->DayNames()[1], "Monday");
-  EXPECT_EQ(Form->MonthNames()[1], "February");
+  Window->Logic.Activated();
+  Window->CheckBox2 = true;
+  Window->Logic.Run(&TFormLogic::Button1Click);
+  EXPECT_EQ(Window->Logic.DayNames()[1], "lundi");
+  EXPECT_EQ(Window->Logic.MonthNames()[1], "F\xe9vrier");
+  Window->CheckBox2 = false;
+  Window->Logic.Run(&TFormLogic::Button1Click);
+  EXPECT_EQ(Window->Logic.DayNames()[1], "Monday");
+  EXPECT_EQ(Window->Logic.MonthNames()[1], "February");
 }
 
-TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTheHtml) {
+TEST_F(CreateAndViewTest, WithThePdfBoxTickedTheHiddenButtonWritesAndOpensThePdfInsteadOfTheHtml) {
   // The writer's temporary tile files go to the current directory.
   testing_support::TempFolder WorkFolder;
   testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
-  ShowAndActivate();
+  Window->Logic.Activated();
   const std::string HtmlPath = DocumentFolder() + "calendar.html";
   const std::string PdfPath = DocumentFolder() + "calendar.pdf";
   testing_support::WriteFile(HtmlPath, "an earlier calendar");
-  QSignalSpy Button3Clicks(Form->Button3, &QPushButton::clicked);
 
-  Form->Combo1->setCurrentIndex(0);
-  Form->CheckBox1->setChecked(true);
-  Form->CheckBox2->setChecked(true);
-  QTest::mouseClick(Form->CheckBox3, Qt::LeftButton);
-  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  Window->WeekStart = 0;
+  Window->CheckBox1 = true;
+  Window->CheckBox2 = true;
+  Window->CheckBox3 = true;
+  Window->Logic.Run(&TFormLogic::Button1Click);
 
-  ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
-  EXPECT_EQ(Button3Clicks.count(), 1);
+  ASSERT_TRUE(Window->Errors.empty()) << Window->Errors[0].Text;
+  EXPECT_EQ(Window->Button3Clicks, 1);
   EXPECT_EQ(testing_support::ReadFile(HtmlPath), "an earlier calendar");
   EXPECT_EQ(Opened, std::vector<std::string>{PdfPath});
 
@@ -116,74 +111,58 @@ TEST_F(CreateAndViewTest, WithThePdfBoxTickedThePdfIsWrittenAndOpenedInsteadOfTh
 TEST_F(CreateAndViewTest, AFolderThatCannotBeWrittenShowsTheErrorAndOpensNothing) {
   testing_support::TempFolder WorkFolder;
   testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
-  ShowAndActivate();
+  Window->Logic.Activated();
   // A plain file stands where the folder should be.
   testing_support::WriteFile(Documents.File("blocked"), "");
   const std::string Blocked = Documents.File("blocked") + "/";
   for (const char* Document : {"calendar.html", "calendar.pdf"}) {
     SCOPED_TRACE(Document);
-    Errors.clear();
+    Window->Errors.clear();
     Opened.clear();
-    Form->CheckBox3->setChecked(std::string(Document) == "calendar.pdf");
-    Form->SetDocumentFolder(Blocked);
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    Window->CheckBox3 = std::string(Document) == "calendar.pdf";
+    Window->Logic.SetDocumentFolder(Blocked);
+    Window->Logic.Run(&TFormLogic::Button1Click);
 
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0].Caption, "Dayloom");
-    EXPECT_EQ(Errors[0].Text, "Cannot create file " + Blocked + Document + ".");
+    ASSERT_EQ(Window->Errors.size(), 1u);
+    EXPECT_EQ(Window->Errors[0].Caption, "Dayloom");
+    EXPECT_EQ(Window->Errors[0].Text, "Cannot create file " + Blocked + Document + ".");
     EXPECT_TRUE(Opened.empty());
 
     // The window stays usable.
-    Form->SetDocumentFolder(DocumentFolder());
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
-    EXPECT_EQ(Errors.size(), 1u);
+    Window->Logic.SetDocumentFolder(DocumentFolder());
+    Window->Logic.Run(&TFormLogic::Button1Click);
+    EXPECT_EQ(Window->Errors.size(), 1u);
     EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + Document});
   }
-}
-
-TEST_F(CreateAndViewTest, ReturnOrEnterOnTheFocusedButtonMakesTheCalendar) {
-  ShowAndActivate();
-  ASSERT_TRUE(Form->Button1->hasFocus()) << "the window opens with Create and view focused";
-  for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Enter}) {
-    Opened.clear();
-    QTest::keyClick(Form->Button1, Key);
-    EXPECT_EQ(Opened, std::vector<std::string>{DocumentFolder() + "calendar.html"});
-  }
-  // No button is the default: Return on a tick box clicks nothing.
-  Opened.clear();
-  Form->CheckBox1->setFocus();
-  QTest::keyClick(Form->CheckBox1, Qt::Key_Return);
-  EXPECT_TRUE(Opened.empty());
 }
 
 TEST_F(CreateAndViewTest, AViewerThatCannotBeStartedIsReportedWithTheFilesPath) {
   testing_support::TempFolder WorkFolder;
   testing_support::ScopedCurrentDir InWorkFolder(WorkFolder.Path());
-  ShowAndActivate();
+  Window->Logic.Activated();
   OpenerStarts = false;
   for (const char* Document : {"calendar.html", "calendar.pdf"}) {
     SCOPED_TRACE(Document);
-    Errors.clear();
-    Form->CheckBox3->setChecked(std::string(Document) == "calendar.pdf");
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    Window->Errors.clear();
+    Window->CheckBox3 = std::string(Document) == "calendar.pdf";
+    Window->Logic.Run(&TFormLogic::Button1Click);
 
     const std::string Path = DocumentFolder() + Document;
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0].Text, Path + " was saved, but no program could be started to show it.");
+    ASSERT_EQ(Window->Errors.size(), 1u);
+    EXPECT_EQ(Window->Errors[0].Text, Path + " was saved, but no program could be started to show it.");
     EXPECT_TRUE(testing_support::FileExists(Path));
   }
 }
 
 TEST_F(CreateAndViewTest, GetDateReadsTheControls) {
-  ShowAndActivate();
-  Form->Combo2->setCurrentIndex(8);
-  Form->SpinEdit1->SetValue(2024);
-  Form->Combo1->setCurrentIndex(0);  // September 2024 from Monday: the 1st is a Sunday
-  EXPECT_EQ(Form->GetDate(6), "");
-  EXPECT_EQ(Form->GetDate(7), "1");
-  EXPECT_EQ(Form->GetDate(36), "30");
-  Form->Combo1->setCurrentIndex(1);
-  EXPECT_EQ(Form->GetDate(1), "1");
+  Window->Month = 8;
+  Window->Year = "2024";
+  Window->WeekStart = 0;  // September 2024 from Monday: the 1st is a Sunday
+  EXPECT_EQ(Window->Logic.GetDate(6), "");
+  EXPECT_EQ(Window->Logic.GetDate(7), "1");
+  EXPECT_EQ(Window->Logic.GetDate(36), "30");
+  Window->WeekStart = 1;
+  EXPECT_EQ(Window->Logic.GetDate(1), "1");
 }
 
 }  // namespace

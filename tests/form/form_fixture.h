@@ -1,0 +1,105 @@
+#pragma once
+// The form logic in a window of plain values: the controls are fields a
+// test sets in the user's place, and what the logic shows or asks for is
+// recorded. Each test gets home, settings and documents in fresh folders,
+// a fixed clock, fixed regional names and a recording opener.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/engine/calendar_file.h"
+#include "calendar/form/form_logic.h"
+#include "calendar/form/form_view.h"
+#include "platform/clock.h"
+#include "platform/regional_names.h"
+#include "tests/support/test_support.h"
+
+struct ShownBox {
+  std::string Caption;
+  std::string Text;
+};
+
+// The controls start as the window was designed: no month or week start
+// selected, year 2000, every box unticked.
+class TFakeWindow : public TFormView {
+ public:
+  int Month = -1;
+  std::string Year = "2000";
+  int WeekStart = -1;
+  bool CheckBox1 = false;
+  bool CheckBox2 = false;
+  bool CheckBox3 = false;
+  std::optional<int> Swatch;  // until painted, the button face
+  std::string Notice;
+  std::string Address;
+
+  std::vector<ShownBox> Informations;
+  bool AnswerOk = true;
+  std::vector<ShownBox> Errors;
+  std::vector<int> ChooserOpenings;  // the colour each opening started from
+  std::optional<int> ChooserAnswer;  // nothing: the user cancels
+  int Button3Clicks = 0;
+  TBitmap Tile = MakeWeekendTile();
+
+  // After the fields, which it reads and sets.
+  TFormLogic Logic{*this};
+
+  int MonthIndex() const override { return Month; }
+  void SetMonthIndex(int Index) override { Month = Index; }
+  std::string YearText() const override { return Year; }
+  void SetYearText(const std::string& Text) override { Year = Text; }
+  int WeekStartIndex() const override { return WeekStart; }
+  void SetWeekStartIndex(int Index) override { WeekStart = Index; }
+  bool Checked(TCheckBox Box) const override;
+  void SetChecked(TCheckBox Box, bool Ticked) override;
+  void SetSwatchColor(int Color) override { Swatch = Color; }
+  void SetStatusTexts(const std::string& ANotice, const std::string& AAddress) override;
+  bool InformationOkCancel(const std::string& Caption, const std::string& Text) override;
+  void ErrorBox(const std::string& Caption, const std::string& Text) override { Errors.push_back({Caption, Text}); }
+  std::optional<int> PickColor(int Initial) override;
+  // As a platform clicks a button: the click event runs the handler.
+  void ClickButton3() override;
+  TBitmap& WeekendTile() override { return Tile; }
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest();
+  ~FormTest() override;
+
+  // A window as at the program's start: created, not yet active.
+  void NewWindow();
+
+  // The settings file, for a test to prepare or inspect.
+  std::string RegistryPath() const;
+  // Writes a settings file whose key holds the given value lines, such as
+  // "\"WeekStart\"=\"0\"".
+  void StoreValues(const std::vector<std::string>& ValueLines) const;
+  // The stored number, or Missing when the value is absent.
+  static constexpr int Missing = -12345;
+  int Stored(const std::string& ValueName) const;
+
+  std::string DocumentFolder() const { return Documents.Path() + "/"; }
+
+  testing_support::TempHome Home;
+  testing_support::TempFolder Documents;
+  std::vector<std::string> Opened;
+  bool OpenerStarts = true;  // whether the desktop could start a program for what it was asked to open
+  std::unique_ptr<TFakeWindow> Window;
+
+ private:
+  RegionalNames FOldRegionalNames;
+};
+
+// A fixed "today" for the first activation.
+inline LocalDateTime FixedToday(int Year = 2024, int Month = 9, int Day = 15) {
+  return LocalDateTime{Year, Month, Day, 10, 30, 0};
+}
+
+// French regional names as 8-bit code page 1252 text, lower-case as the
+// locale gives them.
+RegionalNames FrenchRegionalNames();
