@@ -7,12 +7,13 @@
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
 #include "calendar/settings/reg.h"
-#include "platform/window_font.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/locale_paper.h"
+#include "platform/regional_names.h"
 #include "platform/screen.h"
+#include "platform/window_font.h"
 
 CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn) {
   const LocalDateTime Today = Now();
@@ -70,7 +71,8 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   }
   const std::string Folder = OutputFolderFor(Options, CalendarFileName(Request));
 
-  const RegionalNames& Regional = GetRegionalNames();
+  // The regional names are read only for a calendar that shows them.
+  const RegionalNames Regional = Request.LocalizedNames ? ReadSystemRegionalNames() : RegionalNames{};
   TBitmap Tile = MakeWeekendTile();
   const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr};
   const std::string Path =

@@ -10,8 +10,6 @@
 #include "calendar/cli/calendar_run.h"
 #include "calendar/cli/command_line.h"
 #include "calendar/cli/fixed_clock.h"
-#include "calendar/engine/names.h"
-#include "platform/regional_names.h"
 #include "platform/shell.h"
 
 namespace {
@@ -29,7 +27,6 @@ int ReportUsageError(const EUsageError& Error) {
 int MakeCalendar(const CliOptions& Options) {
   UseFixedTimeFromEnvironment();
   try {
-    SetRegionalNames(ReadSystemRegionalNames());
     const std::string Path = MakeCalendarFromOptions(Options, Warn);
     // The path goes out first: it is where the calendar is, whether or not
     // a viewer can show it.

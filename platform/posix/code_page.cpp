@@ -57,23 +57,21 @@ class TConverter {
 
 // glibc's transliteration tables follow the thread's LC_CTYPE. The
 // conversion runs under C.UTF-8, whose tables hold the best fits, so the
-// bytes do not depend on the user's locale.
+// bytes do not depend on the user's locale. The locale is made once.
 class TTransliterationLocale {
  public:
-  TTransliterationLocale() : FLocale(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {
-    if (FLocale != static_cast<locale_t>(nullptr)) FPrevious = uselocale(FLocale);
+  TTransliterationLocale() {
+    static const locale_t bestFits = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (bestFits != static_cast<locale_t>(nullptr)) FPrevious = uselocale(bestFits);
   }
   ~TTransliterationLocale() {
-    if (FLocale == static_cast<locale_t>(nullptr)) return;
-    uselocale(FPrevious);
-    freelocale(FLocale);
+    if (FPrevious != static_cast<locale_t>(nullptr)) uselocale(FPrevious);
   }
   TTransliterationLocale(const TTransliterationLocale&) = delete;
   TTransliterationLocale& operator=(const TTransliterationLocale&) = delete;
 
  private:
-  locale_t FLocale;
-  locale_t FPrevious = LC_GLOBAL_LOCALE;
+  locale_t FPrevious = static_cast<locale_t>(nullptr);
 };
 
 // The bytes of the UTF-8 sequence that starts Rest: its lead byte and the

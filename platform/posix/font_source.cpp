@@ -1,5 +1,5 @@
-// FindFontFace on Linux: fontconfig finds the faces, HarfBuzz shapes with
-// them and cuts them down.
+// The fonts' module's FindFontFace: fontconfig finds the faces, HarfBuzz
+// shapes with them and cuts them down.
 
 #include "platform/font_source.h"
 
@@ -9,6 +9,7 @@
 
 #include "platform/posix/font_files.h"
 #include "platform/posix/font_metrics.h"
+#include "platform/posix/font_module.h"
 #include "platform/posix/font_program.h"
 #include "platform/posix/shaping_face.h"
 
@@ -73,7 +74,7 @@ bool ShapesWithoutMissingGlyphs(const TFontFace& Face, std::string_view Utf8Text
 
 }  // namespace
 
-std::shared_ptr<const TFontFace> FindFontFace(std::string_view Utf8Text, const TFontStyle& Style) {
+std::shared_ptr<const TFontFace> FindInstalledFontFace(std::string_view Utf8Text, const TFontStyle& Style) {
   std::shared_ptr<const TFontFace> found;
   // A face whose file cannot be read, or that still misses a glyph once
   // shaped, gives way to the next.

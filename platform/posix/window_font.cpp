@@ -1,49 +1,44 @@
-// The window font's widths on Linux: the font's file as fontconfig ranks
-// the families, its glyphs' advances as HarfBuzz reads them.
+// The window font's widths on Linux: those of Liberation Sans, the font
+// that stands in for "MS Sans Serif" with the widths the window was
+// designed with, made at build time from its file. A measure needs no font
+// file, fontconfig or HarfBuzz at run time, and the same text measures the
+// same on every machine.
 
-#include <hb.h>
-
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/code_page.h"
-#include "platform/posix/font_files.h"
-#include "platform/posix/shaping_face.h"
+#include "platform/posix/window_font_widths.h"
 #include "platform/window_font.h"
 
 namespace {
 
-// The window font for the process, looked up once; none when no font can
-// be had. "MS Sans Serif" first, then the font made to the same widths as
-// the fonts the window was designed with, then any sans-serif.
-const TShapingFace* WindowFace() {
-  static const std::shared_ptr<const TShapingFace> face = []() -> std::shared_ptr<const TShapingFace> {
-    const TFontQuery query{{"MS Sans Serif", "Liberation Sans"}, TGenericFamily::SansSerif, false, false,
-                           WindowFontPixelSize, false};
-    const std::optional<TFontFile> file = FindFontFile(query);
-    return file ? LoadShapingFace(*file) : nullptr;
-  }();
-  return face.get();
+// The code point that starts at Text[At], and moves At past it; U+FFFD for a
+// byte that starts no UTF-8 sequence.
+std::uint32_t NextCharacter(const std::string& Text, std::size_t& At) {
+  const auto lead = static_cast<unsigned char>(Text[At++]);
+  const int length = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (length < 0) return 0xFFFD;
+  std::uint32_t character = length == 0 ? lead : lead & (0x3F >> length);
+  for (int i = 0; i < length; ++i, ++At) {
+    if (At >= Text.size() || (static_cast<unsigned char>(Text[At]) & 0xC0) != 0x80) return 0xFFFD;
+    character = character << 6 | (static_cast<unsigned char>(Text[At]) & 0x3F);
+  }
+  return character;
+}
+
+int PixelsOf(std::uint32_t Character) {
+  const TCharacterWidth* end = WindowFontWidths + WindowFontWidthCount;
+  const TCharacterWidth* found = std::lower_bound(
+      WindowFontWidths, end, Character, [](const TCharacterWidth& Entry, std::uint32_t C) { return Entry.Character < C; });
+  return found != end && found->Character == Character ? found->Pixels : WindowFontMissingWidth;
 }
 
 }  // namespace
 
 int TextWidthInWindowFont(const std::string& Text, int CodePage) {
-  const TShapingFace* face = WindowFace();
-  if (face == nullptr || Text.empty()) return 0;
-  // Each character's own glyph at its own advance, as the window's platform
-  // measures a text: no kerning, no ligatures, no shaping.
   const std::string utf8 = CodePageToUtf8(Text, CodePage);
-  hb_buffer_t* characters = hb_buffer_create();
-  hb_buffer_add_utf8(characters, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
-  unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(characters, &count);
-  const double pixelsPerUnit = static_cast<double>(WindowFontPixelSize) / face->UnitsPerEm();
-  long width = 0;
-  for (unsigned i = 0; i < count; ++i) {
-    hb_codepoint_t glyph = 0;  // a character the font lacks has the "missing" glyph's width
-    hb_font_get_nominal_glyph(face->Font(), infos[i].codepoint, &glyph);
-    width += std::lround(hb_font_get_glyph_h_advance(face->Font(), glyph) * pixelsPerUnit);
-  }
-  hb_buffer_destroy(characters);
-  return static_cast<int>(width);
+  int width = 0;
+  for (std::size_t at = 0; at < utf8.size();) width += PixelsOf(NextCharacter(utf8, at));
+  return width;
 }

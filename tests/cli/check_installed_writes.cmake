@@ -36,6 +36,21 @@ if(left_in_bin)
   message(FATAL_ERROR "the installed program wrote into its bin folder: ${left_in_bin}")
 endif()
 
+# The installed program loads its installed fonts module: a Polish PDF gets
+# an embedded font.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=pl_PL.UTF-8 XDG_DATA_HOME=${data} XDG_CONFIG_HOME=${WORK}/config
+    "${prefix}/bin/dayloom-cli" --pdf --localized --month 12 --year 2024
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed program made no Polish PDF (${status}): ${errors}")
+endif()
+file(STRINGS "${data}/Dayloom/calendar.pdf" font_files REGEX "/FontFile2")
+if(NOT font_files)
+  message(FATAL_ERROR "the installed program's Polish PDF has no embedded font")
+endif()
+
 get_filename_component(built_folder "${BUILT_CLI}" DIRECTORY)
 file(REMOVE "${built_folder}/calendar.html")
 run_cli("${BUILT_CLI}" "${built_folder}/calendar.html")

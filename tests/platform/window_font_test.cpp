@@ -3,29 +3,16 @@
 
 #include "platform/window_font.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-bool MsSansSerifIsInstalled() {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("MS Sans Serif"));
-  FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* fonts = FcFontList(nullptr, pattern, family);
-  const bool installed = fonts != nullptr && fonts->nfont > 0;
-  if (fonts != nullptr) FcFontSetDestroy(fonts);
-  FcObjectSetDestroy(family);
-  FcPatternDestroy(pattern);
-  return installed;
-}
-
 // Liberation Sans has Arial's advances, in 2048 units to the em: "l" 455,
 // "A" and "V" 1366, digits 1139, the space 569, "e" and "n" 1139. At 13
 // pixels each rounds on its own: 455 to 3, 1366 to 9, 1139 to 7, 569 to 4.
 TEST(WindowFontTest, AddsEachCharactersAdvanceRoundedToPixelsWithoutKerning) {
-  if (MsSansSerifIsInstalled()) GTEST_SKIP() << "MS Sans Serif is installed here";
   struct Case {
     const char* Text;
     int CodePage;

@@ -17,7 +17,8 @@ foreach(installed
     bin/dayloom-cli
     share/man/man1/dayloom-cli.1
     share/man/man1/dayloom.1
-    share/dayloom/installed)
+    share/dayloom/installed
+    lib/dayloom/libdayloom-fonts.so)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
