@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 void TPDFBuffer::Reserve(std::size_t Capacity) {
   if (Capacity > FCapacity) Grow(Capacity - FSize);
@@ -9,9 +10,10 @@ void TPDFBuffer::Reserve(std::size_t Capacity) {
 
 void TPDFBuffer::Grow(std::size_t Needed) {
   const std::size_t capacity = std::max({FSize + Needed, FCapacity * 2, std::size_t{256}});
-  std::unique_ptr<char[]> bytes(new char[capacity]);
-  if (FSize > 0) std::memcpy(bytes.get(), FBytes.get(), FSize);
-  FBytes = std::move(bytes);
+  char* bytes = static_cast<char*>(std::realloc(FBytes.get(), capacity));
+  if (bytes == nullptr) throw std::bad_alloc();
+  FBytes.release();
+  FBytes.reset(bytes);
   FCapacity = capacity;
 }
 

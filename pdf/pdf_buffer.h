@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -46,7 +47,12 @@ class TPDFBuffer {
  private:
   void Grow(std::size_t Needed);
 
-  std::unique_ptr<char[]> FBytes;
+  // Held by malloc, so that growing a large buffer moves its pages instead
+  // of copying them (realloc).
+  struct TFree {
+    void operator()(char* Bytes) const { std::free(Bytes); }
+  };
+  std::unique_ptr<char, TFree> FBytes;
   std::size_t FSize = 0;
   std::size_t FCapacity = 0;
 };

@@ -70,6 +70,8 @@ void TPrintPDF::BeginDoc() {
   FPixels.Clear();
   FImageBytes = 0;
   FContentObjects.clear();
+  FImageObjects.clear();
+  FImagesWritten = 0;
   WriteHeader();
   WriteInfo();
   BeginContent();
@@ -98,7 +100,7 @@ void TPrintPDF::EndDoc() {
   WriteFonts();
   WritePages();
   WriteResources();
-  for (int k = 1; k <= FImageCount; ++k) WriteImageObject(k);
+  WriteImageObjects();
   for (int page = 1; page <= FPageNumber; ++page) WritePage(page);
   WriteCatalog();
   WriteXref();
@@ -106,11 +108,15 @@ void TPrintPDF::EndDoc() {
   SaveFileAtomically(FFileName, FOutput.View());
 }
 
-// The finished page's content stream and its length go into the document
-// at once, so a page's objects follow the previous page's.
+// The finished page's content stream, its length and its pictures go into
+// the document at once, so a page's objects follow the previous page's, and
+// its pictures' temporary files are gone before the next page draws its own.
 void TPrintPDF::NewPage() {
   if (!FDocumentOpen) throw EInvalidOperation("NewPage without a document: call BeginDoc first");
   EndContent();
+  WriteImageObjects();
+  DeleteImageTempFiles();
+  FImageBytes = 0;
   ++FPageNumber;
   BeginContent();
 }
@@ -239,14 +245,15 @@ void TPrintPDF::WriteFont(const char* BaseFont) {
   FinishObject();
 }
 
-// The pages come after the resources and the pictures, so their numbers
-// are known now: the first is FPagesObject + FImageCount + 2.
+// The pages come after the resources and the last page's pictures, so
+// their numbers are known now: the first is FPagesObject + those pictures + 2.
 void TPrintPDF::WritePages() {
   StartObject();
   FPagesObject = FObjectCount;
   WriteLine(FObject, "<< /Type /Pages");
   WriteLine(FObject, "/Kids [");
-  for (int page = 1; page <= FPageNumber; ++page) WriteLine(FObject, FPagesObject + FImageCount + 1 + page, " 0 R");
+  const int picturesBefore = FImageCount - FImagesWritten;
+  for (int page = 1; page <= FPageNumber; ++page) WriteLine(FObject, FPagesObject + picturesBefore + 1 + page, " 0 R");
   WriteLine(FObject, "]");
   WriteLine(FObject, "/Count ", FPageNumber);
   WriteLine(FObject, ">>");
@@ -258,7 +265,12 @@ void TPrintPDF::WriteResources() {
   FResourcesObject = FObjectCount;
   WriteLine(FObject, "<< /ProcSet [ /PDF /Text /ImageC]");
   WriteLine(FObject, "/XObject << ");
-  for (int k = 1; k <= FImageCount; ++k) WriteLine(FObject, "/Im", k, " ", FResourcesObject + k, " 0 R");
+  // The last page's pictures come right after this object.
+  for (int k = 1; k <= FImageCount; ++k) {
+    const int object = k <= FImagesWritten ? FImageObjects[static_cast<std::size_t>(k - 1)]
+                                           : FResourcesObject + k - FImagesWritten;
+    WriteLine(FObject, "/Im", k, " ", object, " 0 R");
+  }
   WriteLine(FObject, ">>");
   WriteLine(FObject, "/Font << ");
   for (std::size_t i = 0; i < FFontObjects.size(); ++i) WriteLine(FObject, "/F", i + 1, " ", FFontObjects[i], " 0 R ");
@@ -271,8 +283,14 @@ void TPrintPDF::WriteResources() {
 // The picture's file goes straight into the document rather than through
 // FPixels and FObject: pictures are most of a document's bytes, and each
 // extra copy would cost as much as all the rest of the work.
+void TPrintPDF::WriteImageObjects() {
+  for (int k = FImagesWritten + 1; k <= FImageCount; ++k) WriteImageObject(k);
+  FImagesWritten = FImageCount;
+}
+
 void TPrintPDF::WriteImageObject(int Number) {
   ++FObjectCount;
+  FImageObjects.push_back(FObjectCount);
   const std::size_t start = FOutput.Size();
   WriteLine(FOutput, FObjectCount, " 0 obj");
   AppendImageTempFile(ImageTempFile(Number), FOutput);

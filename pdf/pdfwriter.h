@@ -138,6 +138,8 @@ class TPrintPDF : public TComponent {
   void WriteEmbeddedFonts();
   void WritePages();
   void WriteResources();
+  // The pictures placed since the last were written, in order.
+  void WriteImageObjects();
   void WriteImageObject(int Number);
   // The page Page (1 for the first) and its content stream.
   void WritePage(int Page);
@@ -186,6 +188,11 @@ class TPrintPDF : public TComponent {
   int FStreamStart = 0;
   // The content stream object of each page, the first page's first.
   std::vector<int> FContentObjects;
+  // The object of each picture written into the document so far, the first
+  // picture's first; a page's pictures are written when the next page
+  // starts, the last page's after the resources.
+  std::vector<int> FImageObjects;
+  int FImagesWritten = 0;
   // The fonts the texts outside code page 1252 are drawn in, first used first.
   TEmbeddedFonts FEmbeddedFonts;
 

@@ -13,8 +13,8 @@ namespace pdf_calendar_testing {
 
 
 std::vector<std::string> ContentLines(const std::string& Pdf, int Object) {
-  // The content streams come before every picture, so no picture's bytes
-  // can be mistaken for their markers.
+  // The pictures on these pages are grey tiles, whose bytes hold none of the
+  // markers looked for.
   const std::size_t object = Pdf.find("\r\n" + std::to_string(Object) + " 0 obj\r\n");
   const std::size_t start = Pdf.find("stream\r\n", object);
   const std::size_t end = Pdf.find("endstream\r\n", start);

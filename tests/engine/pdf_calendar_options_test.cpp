@@ -188,7 +188,9 @@ TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
     for (std::string& line : expected) {
       if (line.rfind("/Im", 0) == 0) line = "/Im" + std::to_string(12 * (page - 1) + std::atoi(line.c_str() + 3)) + " Do";
     }
-    EXPECT_EQ(ContentLines(pdf, 2 * page), expected);
+    // Each page's content stream and its length, then the page's twelve
+    // pictures, which the writer puts into the document as the next page starts.
+    EXPECT_EQ(ContentLines(pdf, 2 + 14 * (page - 1)), expected);
   }
 
 #ifndef _WIN32  // qpdf and poppler are Linux tools

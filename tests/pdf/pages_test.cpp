@@ -53,36 +53,40 @@ TEST_F(PagesTest, EachPageHasItsOwnContentStreamInOnePageTree) {
     w.SetPageHeight(595);
   });
 
-  // Content and length of each page in turn, then the objects of a
-  // one-page document moved up by four, the two pictures, the three pages.
+  // Content and length of each page in turn, each finished page's picture
+  // right after them (Im1, object 4), then the objects of a one-page
+  // document moved up by six (page 3's picture, Im2, after the resources),
+  // the three pages.
   const std::string text = "BT\r\n/F5 12 Tf\r\n10 575 Td\r\n";
   const std::string streams[] = {
       text + "(one) Tj\r\nET\r\nq\r\n2 0 0 0 0 595 cm\r\n/Im1 Do\r\nQ\r\n",
       text + "(two) Tj\r\nET\r\n",
       "q\r\n2 0 0 0 5 589 cm\r\n/Im2 Do\r\nQ\r\n" + text + "(three) Tj\r\nET\r\n",
   };
+  const int contents[] = {2, 5, 7};
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const int content = 2 * page;
+    const int content = contents[page - 1];
     const std::string& stream = streams[page - 1];
     EXPECT_EQ(StreamOf(pdf, content), stream);
     EXPECT_EQ(Lines(ObjectText(pdf, content))[1], "<< /Length " + std::to_string(content + 1) + " 0 R");
     EXPECT_EQ(Lines(ObjectText(pdf, content + 1))[1], std::to_string(stream.size()));
     EXPECT_EQ(Lines(ObjectText(pdf, 26 + page)),
-              (std::vector<std::string>{std::to_string(26 + page) + " 0 obj", "<< /Type /Page", "/Parent 23 0 R",
+              (std::vector<std::string>{std::to_string(26 + page) + " 0 obj", "<< /Type /Page", "/Parent 24 0 R",
                                         "/MediaBox [ 0 0 842 595]", "/Contents " + std::to_string(content) + " 0 R",
-                                        "/Resources 24 0 R", ">>", "endobj"}));
+                                        "/Resources 25 0 R", ">>", "endobj"}));
   }
-  EXPECT_EQ(Lines(ObjectText(pdf, 8))[1], "<< /Type /Outlines");
-  EXPECT_EQ(Lines(ObjectText(pdf, 9))[4], "/BaseFont /Helvetica");
-  EXPECT_EQ(Lines(ObjectText(pdf, 23)), (std::vector<std::string>{"23 0 obj", "<< /Type /Pages", "/Kids [", "27 0 R",
+  EXPECT_EQ(Lines(ObjectText(pdf, 4))[8], "/Name /Im1");
+  EXPECT_EQ(Lines(ObjectText(pdf, 9))[1], "<< /Type /Outlines");
+  EXPECT_EQ(Lines(ObjectText(pdf, 10))[4], "/BaseFont /Helvetica");
+  EXPECT_EQ(Lines(ObjectText(pdf, 24)), (std::vector<std::string>{"24 0 obj", "<< /Type /Pages", "/Kids [", "27 0 R",
                                                                    "28 0 R", "29 0 R", "]", "/Count 3", ">>",
                                                                    "endobj"}));
-  const std::vector<std::string> resources = Lines(ObjectText(pdf, 24));
-  EXPECT_EQ(resources[3], "/Im1 25 0 R");
+  const std::vector<std::string> resources = Lines(ObjectText(pdf, 25));
+  EXPECT_EQ(resources[3], "/Im1 4 0 R");
   EXPECT_EQ(resources[4], "/Im2 26 0 R");
   EXPECT_EQ(Lines(ObjectText(pdf, 26))[8], "/Name /Im2");
-  EXPECT_EQ(Lines(ObjectText(pdf, 30))[2], "/Pages 23 0 R");
+  EXPECT_EQ(Lines(ObjectText(pdf, 30))[2], "/Pages 24 0 R");
   EXPECT_NE(pdf.find("trailer\r\n<< /Size 31\r\n/Root 30 0 R\r\n/Info 1 0 R\r\n>>\r\n"), std::string::npos);
   std::string why;
   EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
