@@ -9,8 +9,11 @@
 #include "calendar/ui/pictures.h"
 #include "platform/regional_names.h"
 
+void UseDesignedStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
+
 int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow) {
   QApplication Application(argc, argv);
+  UseDesignedStyle();
   // The name, not the display name: Qt would append a display name to
   // every window's caption.
   QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));

@@ -7,6 +7,11 @@
 
 class TForm1;
 
+// Gives the application the look of the standard controls the window was
+// designed with: the "Windows" style of Qt's own, which also draws faster
+// than the default.
+void UseDesignedStyle();
+
 // Runs the program and returns its exit status. BeforeShow, when given,
 // sees the window just before it is shown (the start-up benchmark watches
 // for its first paint there).
