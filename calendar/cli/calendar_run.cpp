@@ -56,7 +56,8 @@ std::string OutputFolderFor(const CliOptions& Options, const std::string& FileNa
   if (!Options.OutputFolder) return DocumentFolder(FileName);
   namespace fs = std::filesystem;
   std::string Folder = fs::absolute(fs::path(*Options.OutputFolder)).lexically_normal().string();
-  if (Folder.back() != '/') Folder += '/';
+  const auto Separator = static_cast<char>(fs::path::preferred_separator);  // "\\" on Windows
+  if (Folder.back() != Separator) Folder += Separator;
   std::error_code Error;
   fs::create_directories(Folder, Error);
   if (Error || !fs::is_directory(Folder)) throw EFCreateError(Folder + FileName);

@@ -31,7 +31,8 @@ CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink&
 // near; Letter when it is neither or the locale says none.
 CalendarOptions CalendarOptionsFrom(const CliOptions& Options);
 
-// The folder the calendar FileName is written into, with its trailing "/":
+// The folder the calendar FileName is written into, with its trailing
+// separator ("/", on Windows "\\"):
 // --output made absolute and created with its parents when missing,
 // otherwise the window's document folder. Raises EFCreateError with the
 // path of FileName in that folder when the folder cannot be made.

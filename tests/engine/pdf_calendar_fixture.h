@@ -22,6 +22,11 @@ namespace pdf_calendar_testing {
 // the first page, 2k for page k.
 std::vector<std::string> ContentLines(const std::string& Pdf, int Object = 2);
 
+// The texts drawn in embedded fonts on the first page, in the order they
+// are drawn, read back as a reader extracts them: each glyph through its
+// font's ToUnicode map, glyphs in the order they stand on the line. UTF-8.
+std::vector<std::string> EmbeddedTexts(const std::string& Pdf);
+
 // How often Needle occurs in Text.
 int CountOf(const std::string& Text, const std::string& Needle);
 

@@ -7,17 +7,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/code_page.h"
 #include "tests/engine/pdf_calendar_fixture.h"
 
 namespace {
 
 using pdf_calendar_testing::ContentLines;
+using pdf_calendar_testing::CountOf;
+using pdf_calendar_testing::EmbeddedTexts;
 using pdf_calendar_testing::PdfCalendarTest;
 using testing_support::ReadFile;
 
+#ifndef _WIN32
 bool RunTool(const std::string& Command, const std::string& Log) {
   return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
 }
+#endif
 
 TEST_F(PdfCalendarTest, EnglishNamesInAnyCodePageGiveTheSamePage) {
   const CalendarRequest request = September2024(0, true);
@@ -32,7 +37,9 @@ TEST_F(PdfCalendarTest, EnglishNamesInAnyCodePageGiveTheSamePage) {
 }
 
 // Hand-written names as the regional settings give them in their code
-// pages: Polish in 1250, Russian in 1251.
+// pages: Polish in 1250, Russian in 1251. The page embeds one font, whose
+// map back to the characters gives the names; on Linux the readers
+// pdftotext and pdffonts say so too.
 TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
   struct Case {
     const char* Language;
@@ -70,6 +77,16 @@ TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 35),
               (std::vector<std::string>{"BT", "/FE1 36 Tf", "276 562 Td"}));
 
+    // The title, then the weekday row from Monday to Sunday; names in
+    // plain ASCII stay in the standard font.
+    std::vector<std::string> drawn;
+    for (const std::size_t name : {0, 2, 3, 4, 5, 6, 7, 1})
+      if (!IsPlainAscii(c.Expected[name])) drawn.push_back(c.Expected[name]);
+    EXPECT_EQ(EmbeddedTexts(pdf), drawn);
+    EXPECT_EQ(CountOf(pdf, "/Subtype /CIDFontType2\r\n"), 1);
+    EXPECT_EQ(CountOf(pdf, "/FontFile2 "), 1);
+
+#ifndef _WIN32
     const std::string text = Folder().File("page.txt");
     const std::string log = Folder().File("tool.log");
     ASSERT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Output() + "' '" + text + "'", log)) << ReadFile(log);
@@ -81,6 +98,7 @@ TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
     EXPECT_NE(ReadFile(log).find("+LiberationSans-Bold CID TrueType Identity-H yes yes yes 19 0"), std::string::npos)
         << ReadFile(log);
     ASSERT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+#endif
   }
 }
 

@@ -19,7 +19,7 @@ TEST_F(FormActivateTest, CreationSetsTheTextsAndPutsTheMakersAddressInTheStatusB
   EXPECT_NE(Window->Notice.find("Norvane"), std::string::npos);
   EXPECT_EQ(Window->Address, MakerSiteAddress);
   // Nothing is read or written before the window is first active.
-  EXPECT_FALSE(testing_support::FileExists(RegistryPath()));
+  EXPECT_FALSE(Settings.KeyExists());
 }
 
 struct WeekStartCase {
@@ -58,8 +58,8 @@ TEST_F(FormActivateTest, FirstRunShowsTodayAndSundayAndWritesNothing) {
   EXPECT_FALSE(Window->CheckBox2);
   EXPECT_FALSE(Window->CheckBox3);
   // Reading created the key, and nothing was stored in it.
-  EXPECT_EQ(testing_support::ReadFile(RegistryPath()),
-            "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n");
+  EXPECT_TRUE(Settings.KeyExists());
+  EXPECT_EQ(Settings.ValueLines(), std::vector<std::string>{});
 }
 
 TEST_F(FormActivateTest, WeekStartOfAnotherTypeShowsTheErrorAndSkipsTheRest) {
@@ -87,13 +87,13 @@ TEST_F(FormActivateTest, OnlyAStoredOneTicksTheLocalizedBoxAndIsWrittenBack) {
   for (const LocalizedCase& Case : Cases) {
     SCOPED_TRACE(Case.Stored);
     StoreValues({std::string("\"Localized\"=\"") + Case.Stored + "\""});
-    const std::string Before = testing_support::ReadFile(RegistryPath());
+    const std::vector<std::string> Before = Settings.ValueLines();
     NewWindow();
     Window->Logic.Activated();
     EXPECT_EQ(Window->CheckBox2, Case.Ticked);
-    const std::string After = testing_support::ReadFile(RegistryPath());
+    const std::vector<std::string> After = Settings.ValueLines();
     if (Case.Ticked) {
-      EXPECT_NE(After.find("\"Localized\"=\"1\""), std::string::npos) << After;
+      EXPECT_EQ(After, std::vector<std::string>{"\"Localized\"=\"1\""});
     } else {
       EXPECT_EQ(After, Before);
     }

@@ -1,7 +1,5 @@
 #include "tests/form/form_fixture.h"
 
-#include <filesystem>
-
 #include "calendar/engine/names.h"
 #include "calendar/settings/reg.h"
 #include "platform/shell.h"
@@ -64,15 +62,6 @@ void FormTest::NewWindow() {
   Window = std::make_unique<TFakeWindow>();
   Window->Logic.SetDocumentFolder(DocumentFolder());
   Window->Logic.FormCreate();
-}
-
-std::string FormTest::RegistryPath() const { return Home.ConfigHome() + "/Norvane/registry.reg"; }
-
-void FormTest::StoreValues(const std::vector<std::string>& ValueLines) const {
-  std::filesystem::create_directories(Home.ConfigHome() + "/Norvane");
-  std::string Text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n";
-  for (const std::string& Line : ValueLines) Text += Line + "\r\n";
-  testing_support::WriteFile(RegistryPath(), Text);
 }
 
 int FormTest::Stored(const std::string& ValueName) const { return ReadRegInteger(SettingsKey, ValueName, Missing); }

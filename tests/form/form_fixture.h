@@ -1,8 +1,9 @@
 #pragma once
 // The form logic in a window of plain values: the controls are fields a
 // test sets in the user's place, and what the logic shows or asks for is
-// recorded. Each test gets home, settings and documents in fresh folders,
-// a fixed clock, fixed regional names and a recording opener.
+// recorded. Each test gets a fresh home, fresh settings and a fresh
+// documents folder, a fixed clock, fixed regional names and a recording
+// opener.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "calendar/form/form_view.h"
 #include "platform/clock.h"
 #include "platform/regional_names.h"
+#include "tests/support/fresh_settings.h"
 #include "tests/support/test_support.h"
 
 struct ShownBox {
@@ -74,18 +76,16 @@ class FormTest : public ::testing::Test {
   // A window as at the program's start: created, not yet active.
   void NewWindow();
 
-  // The settings file, for a test to prepare or inspect.
-  std::string RegistryPath() const;
-  // Writes a settings file whose key holds the given value lines, such as
+  // Puts the settings key in place holding the given value lines, such as
   // "\"WeekStart\"=\"0\"".
-  void StoreValues(const std::vector<std::string>& ValueLines) const;
+  void StoreValues(const std::vector<std::string>& ValueLines) const { Settings.Store(ValueLines); }
   // The stored number, or Missing when the value is absent.
   static constexpr int Missing = -12345;
   int Stored(const std::string& ValueName) const;
 
-  std::string DocumentFolder() const { return Documents.Path() + "/"; }
+  std::string DocumentFolder() const { return Documents.Path() + testing_support::PathSeparator; }
 
-  testing_support::TempHome Home;
+  testing_support::FreshSettings Settings;
   testing_support::TempFolder Documents;
   std::vector<std::string> Opened;
   bool OpenerStarts = true;  // whether the desktop could start a program for what it was asked to open

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/form/form_fixture.h"
 
 namespace {
@@ -15,7 +13,7 @@ TEST_F(SettingsHandlersTest, PickingAWeekStartStoresItAtOnce) {
   Window->WeekStart = 0;
   Window->Logic.Run(&TFormLogic::Combo1Change);
   EXPECT_EQ(Stored("WeekStart"), 0);
-  EXPECT_NE(testing_support::ReadFile(RegistryPath()).find("\"WeekStart\"=\"0\""), std::string::npos);
+  EXPECT_EQ(Settings.ValueLines(), std::vector<std::string>{"\"WeekStart\"=\"0\""});
 
   Window->WeekStart = 1;
   Window->Logic.Run(&TFormLogic::Combo1Change);
@@ -35,10 +33,8 @@ TEST_F(SettingsHandlersTest, TickingAndClearingTheLocalizedBoxStoresOneAndZero) 
 }
 
 TEST_F(SettingsHandlersTest, AFailedWriteShowsTheErrorAndKeepsTheUsersChoice) {
-  // A plain file where the settings folder belongs: reads give defaults,
-  // writes fail.
-  std::filesystem::create_directories(Home.ConfigHome());
-  testing_support::WriteFile(Home.ConfigHome() + "/Norvane", "not a folder");
+  // A key that cannot be created: reads give defaults, writes fail.
+  Settings.BlockKey();
   Window->Logic.Activated();
   ASSERT_TRUE(Window->Errors.empty());
   ASSERT_EQ(Window->WeekStart, 1);

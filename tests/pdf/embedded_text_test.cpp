@@ -1,7 +1,8 @@
 // TextOut in code pages other than 1252: which texts get an embedded font,
 // how its objects are numbered into the document, what the embedded
 // subset holds, and the texts that keep their bytes. The fonts are those
-// that scripts/deps installs.
+// that scripts/deps installs (which wine's GDI finds too). The outside
+// reader qpdf and the subset's check with HarfBuzz are Linux's.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <set>
 #include <vector>
 
+#ifndef _WIN32
 #include "platform/posix/shaping_face.h"
+#endif
 #include "tests/pdf/pdf_test_support.h"
 
 namespace {
@@ -30,8 +33,15 @@ using LineList = std::vector<std::string>;
 
 using EmbeddedTextTest = WriterTest;
 
-bool RunTool(const std::string& Command, const std::string& Log) {
-  return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
+// Whether qpdf finds the document whole; Linux only, true elsewhere.
+void ExpectQpdfFindsNoFault(const std::string& Pdf, const TempFolder& Folder) {
+#ifndef _WIN32
+  const std::string log = Folder.File("qpdf.log");
+  EXPECT_EQ(std::system(("qpdf --check '" + Pdf + "' >'" + log + "' 2>&1").c_str()), 0) << ReadFile(log);
+#else
+  (void)Pdf;
+  (void)Folder;
+#endif
 }
 
 void Text(TPrintPDF& Writer, int CodePage, int Face, const std::string& Bytes) {
@@ -81,8 +91,7 @@ TEST_F(EmbeddedTextTest, ATextWithACharacterNoFontHasKeepsItsBytes) {
   EXPECT_EQ(content[7], "/FE1 16 Tf");
   std::string why;
   EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
-  const std::string log = Folder().File("qpdf.log");
-  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  ExpectQpdfFindsNoFault(Output(), Folder());
 }
 
 // Polish (code page 1250) in Liberation Sans Bold and Arabic (1256) in
@@ -117,10 +126,10 @@ TEST_F(EmbeddedTextTest, EmbeddedFontsComeAfterTheStandardFontsAndTheRestMovesUp
 
   const LineList content = Lines(ContentStream(pdf));
   EXPECT_EQ(LineList(content.begin(), content.begin() + 3), (LineList{"BT", "/FE1 16 Tf", "24 700 Td"}));
-  const std::string log = Folder().File("qpdf.log");
-  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  ExpectQpdfFindsNoFault(Output(), Folder());
 }
 
+#ifndef _WIN32
 // The program embedded is a TrueType font that keeps each drawn glyph
 // under its id in the full face, with its outline, and drops the outlines
 // of the glyphs not drawn.
@@ -161,6 +170,7 @@ TEST_F(EmbeddedTextTest, TheSubsetKeepsTheDrawnGlyphsUnderTheirIds) {
   EXPECT_TRUE(hasOutline(*fullFace, unused));
   EXPECT_FALSE(hasOutline(*subset, unused));
 }
+#endif
 
 // Bold is faked (fill and stroke) only where the face found has no bold
 // letters: IPAGothic for Japanese has none, Liberation Sans has.
@@ -188,14 +198,20 @@ TEST_F(EmbeddedTextTest, BoldIsFakedOnlyWhereTheFaceHasNoBold) {
 // document's folder holds only the document, the temporary folder nothing.
 TEST_F(EmbeddedTextTest, NoFileIsWrittenButTheDocument) {
   TempFolder temporary;
+#ifdef _WIN32
+  const ScopedEnv tmp("TMP", temporary.Path());
+  const ScopedEnv temp("TEMP", temporary.Path());
+#else
   const ScopedEnv tmpdir("TMPDIR", temporary.Path());
+#endif
   MakeDocument([](TPrintPDF& w) {
     Text(w, 1250, 1, "\x9croda");
     Text(w, 932, 1, "\x93\xfa");
   });
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temporary.Path()), {}), 0);
   std::vector<std::string> entries;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder().Path())) entries.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(Folder().Path()))
+    entries.push_back(entry.path().filename().string());
   EXPECT_EQ(entries, std::vector<std::string>{"out.pdf"});
 }
 

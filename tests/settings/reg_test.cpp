@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "tests/settings/settings_file.h"
 #include "tests/settings/stored_text_cases.h"
+#include "tests/settings/typed_value_cases.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -73,31 +74,9 @@ TEST(RegTest, TheStoreDoesNotLimitValuesToTheChoicesOfTheWindow) {
   EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 2);
 }
 
-struct TTypedValueCase {
-  std::string Line;             // as stored for WeekStart
-  std::optional<int> Number;    // none: the default, 77
-  bool InvalidType = false;
-};
-
 TEST(RegTest, ValuesOfEachTypeReadAsStringsOrRaiseInvalidDataType) {
-  const std::vector<TTypedValueCase> cases = {
-      {"\"WeekStart\"=\"2\"", 2},
-      {"\"WeekStart\"=hex(2):31,00", 1},           // REG_EXPAND_SZ, used unexpanded
-      {"\"WeekStart\"=hex(2):25,58,25,00", {}},    // "%X%" stays as it is, and is no number
-      {"\"WeekStart\"=hex(1):31", 1},              // no zero byte at the end
-      {"\"WeekStart\"=hex(1):31,00,39,00", 1},     // the text ends at its first zero byte
-      {"\"WeekStart\"=hex(1):00,31", {}},
-      {"\"WeekStart\"=hex(1):", {}},               // empty data is the empty text
-      {"\"WeekStart\"=hex(4):", {}},               // of any type
-      {"\"WeekStart\"=hex:", {}},
-      {"\"WeekStart\"=hex(0):", {}},
-      {"\"WeekStart\"=dword:00000001", {}, true},
-      {"\"WeekStart\"=hex:31,00", {}, true},
-      {"\"WeekStart\"=hex(7):31,00,00", {}, true},
-      {"\"WeekStart\"=hex(0):31", {}, true},
-  };
   TempHome home;
-  for (const TTypedValueCase& c : cases) {
+  for (const TTypedValueCase& c : TypedValueCases()) {
     SCOPED_TRACE(c.Line);
     PutSettingsFile(home, FileWithValues({c.Line}));
     if (c.InvalidType) {

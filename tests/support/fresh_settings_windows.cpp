@@ -1,0 +1,97 @@
+// Fresh settings on Windows: the program's key in the current user's
+// registry, deleted before and after each test.
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "calendar/settings/reg.h"
+#include "calendar/settings/registry_value.h"
+#include "tests/support/fresh_settings.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr char MakerKey[] = "Software\\Norvane";
+
+// The program's key and everything in it; then the maker's key when it
+// is left empty (BlockKey may have made it), not when it holds another
+// program's.
+void DeleteKey() {
+  RegDeleteTreeA(HKEY_CURRENT_USER, SettingsKey);
+  RegDeleteKeyA(HKEY_CURRENT_USER, MakerKey);
+}
+
+class TOpenKey {
+ public:
+  explicit TOpenKey(bool Create) {
+    const LSTATUS status =
+        Create ? RegCreateKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                 nullptr, &FKey, nullptr)
+               : RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, KEY_READ, &FKey);
+    if (status != ERROR_SUCCESS) FKey = nullptr;
+  }
+  ~TOpenKey() {
+    if (FKey != nullptr) RegCloseKey(FKey);
+  }
+  TOpenKey(const TOpenKey&) = delete;
+  TOpenKey& operator=(const TOpenKey&) = delete;
+  HKEY Key() const { return FKey; }
+
+ private:
+  HKEY FKey = nullptr;
+};
+
+}  // namespace
+
+FreshSettings::FreshSettings() { DeleteKey(); }
+FreshSettings::~FreshSettings() { DeleteKey(); }
+
+void FreshSettings::Store(const std::vector<std::string>& ValueLines) const {
+  DeleteKey();
+  const TOpenKey key(true);
+  if (key.Key() == nullptr) throw std::runtime_error("cannot create the settings key");
+  for (const std::string& line : ValueLines) {
+    const std::optional<TRegistryValue> value = ParseValueLine(line);
+    if (!value) throw std::runtime_error("no value line: " + line);
+    if (RegSetValueExA(key.Key(), value->Name.c_str(), 0, value->Type,
+                       reinterpret_cast<const BYTE*>(value->Data.data()),
+                       static_cast<DWORD>(value->Data.size())) != ERROR_SUCCESS)
+      throw std::runtime_error("cannot store " + line);
+  }
+}
+
+bool FreshSettings::KeyExists() const { return TOpenKey(false).Key() != nullptr; }
+
+std::vector<std::string> FreshSettings::ValueLines() const {
+  std::vector<std::string> lines;
+  const TOpenKey key(false);
+  if (key.Key() == nullptr) return lines;
+  for (DWORD index = 0;; ++index) {
+    char name[256];
+    DWORD nameLength = sizeof name;
+    DWORD type = REG_NONE;
+    std::string data(4096, '\0');
+    DWORD size = static_cast<DWORD>(data.size());
+    if (RegEnumValueA(key.Key(), index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                      &size) != ERROR_SUCCESS)
+      break;
+    data.resize(size);
+    lines.push_back(FormatValueLine({std::string(name, nameLength), type, data}).value_or("(unwritable value)"));
+  }
+  return lines;
+}
+
+// The maker's key made volatile: the registry keeps no lasting key under
+// a volatile one, so the program's key cannot be created.
+void FreshSettings::BlockKey() const {
+  DeleteKey();
+  HKEY maker = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, MakerKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &maker,
+                      nullptr) != ERROR_SUCCESS)
+    throw std::runtime_error("cannot create a volatile maker's key");
+  RegCloseKey(maker);
+}
+
+}  // namespace testing_support
