@@ -228,6 +228,20 @@ TEST_F(WindowControlsTest, PicturesStatusBarAndTooltipAreInPlace) {
   EXPECT_STREQ(TipText, "Click for version information...");
 }
 
+TEST_F(WindowControlsTest, BannerAndStatusBarShowTheHandPointer) {
+  const HCURSOR Hand = LoadCursorA(nullptr, IDC_HAND);
+  for (TControlId Link : {IdImage1, IdStatusBar1}) {
+    SetCursor(nullptr);
+    SendMessageA(Form.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Control(Link)),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), Hand) << Link;
+  }
+  SetCursor(nullptr);
+  SendMessageA(Form.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Control(IdButton1)),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_NE(GetCursor(), Hand);
+}
+
 TEST_F(WindowControlsTest, TabGoesThroughTheChoicesFromCreateAndView) {
   // Shown without activating, the window has no focus yet; the focus it
   // gets on activation is Create and view's.
