@@ -5,13 +5,13 @@
 #include <iterator>
 
 #include "calendar/engine/calendar_file.h"
+#include "calendar/engine/names.h"
 #include "calendar/form/error_box.h"
 #include "calendar/form/year_field.h"
 #include "calendar/win32/controls.h"
 #include "calendar/win32/dialogs.h"
 #include "calendar/win32/pictures.h"
 #include "calendar/win32/spin_edit.h"
-#include "calendar/engine/names.h"
 #include "platform/regional_names.h"
 
 namespace {

@@ -15,8 +15,8 @@ HFONT CreateWindowFont() {
 }
 
 HWND CreateControl(HWND Parent, const char* ClassName, const char* Text, DWORD Style, const TPlace& Place,
-                   TControlId Id, HFONT Font, DWORD ExStyle) {
-  HWND Control = CreateWindowExA(ExStyle, ClassName, Text, WS_CHILD | Style, Place.Left, Place.Top, Place.Width,
+                   TControlId Id, HFONT Font) {
+  HWND Control = CreateWindowExA(0, ClassName, Text, WS_CHILD | Style, Place.Left, Place.Top, Place.Width,
                                  Place.Height, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Parent, GWLP_HINSTANCE)), nullptr);
   SendMessageA(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);

@@ -23,7 +23,7 @@ HFONT CreateWindowFont();
 // A child control of Parent of window class ClassName, visible unless
 // Style leaves out WS_VISIBLE, set in Font.
 HWND CreateControl(HWND Parent, const char* ClassName, const char* Text, DWORD Style, const TPlace& Place,
-                   TControlId Id, HFONT Font, DWORD ExStyle = 0);
+                   TControlId Id, HFONT Font);
 
 // A drop-down list (list only) with Items, whose closed box is Place.Height
 // pixels high and whose open list shows every item.

@@ -38,9 +38,10 @@ class ToolOptionsTest : public CliTest {
   // A locale whose only category is LC_PAPER, with Letter paper, in
   // LocaleFolder/letter_paper: the installed locales all have A4. With
   // LOCPATH set, glibc's newlocale (which Qt and the C++ library call)
-  // leaks its search path; LeakSanitizer is told so in lsan.supp.
+  // leaks its search path; LeakSanitizer is told so in lsan.supp, which
+  // takes the place of tests/lsan_suppressions.txt and so repeats it.
   void MakeLetterLocale() const {
-    testing_support::WriteFile(LocaleFolder.File("lsan.supp"), "leak:__argz_add_sep\n");
+    testing_support::WriteFile(LocaleFolder.File("lsan.supp"), "leak:__argz_add_sep\nleak:libfontconfig.so\n");
     testing_support::WriteFile(LocaleFolder.File("letter.src"), "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n");
     // localedef warns of the missing categories and says so in its status.
     std::system(("localedef -c -i '" + LocaleFolder.File("letter.src") + "' -f ANSI_X3.4-1968 '" +
