@@ -1,0 +1,76 @@
+#pragma once
+// The main window, Form1, on the Win32 API's own controls. What its
+// handlers decide lives in the form logic (calendar/form); the window
+// reads and sets its controls for it and hands each event to the handler
+// bound to it.
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calendar/form/form_logic.h"
+#include "calendar/form/form_view.h"
+#include "calendar/win32/control_ids.h"
+#include "platform/bitmap.h"
+
+class TSpinEdit;
+
+// The window class's name.
+inline constexpr char Form1ClassName[] = "TForm1";
+
+class TForm1 : private TFormView {
+ public:
+  // Makes the window and its controls, not yet shown, and runs FormCreate.
+  explicit TForm1(HINSTANCE Instance);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const { return FHandle; }
+  HWND Control(TControlId Id) const { return GetDlgItem(FHandle, Id); }
+  TFormLogic& Logic() { return FLogic; }
+
+  // Shows the window, which then becomes active. Closing it ends the
+  // message loop.
+  void Show(int CmdShow);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  LRESULT Dispatch(UINT Message, WPARAM WParam, LPARAM LParam);
+  void CreateControls();
+  void OnActivate(bool Active);
+  void OnCommand(int Id, int Code);
+  LRESULT OnNotify(const NMHDR& Header, LPARAM LParam);
+  void PaintSwatch(const DRAWITEMSTRUCT& Item) const;
+  HWND Box(TCheckBox Which) const;
+
+  int MonthIndex() const override;
+  void SetMonthIndex(int Index) override;
+  std::string YearText() const override;
+  void SetYearText(const std::string& Text) override;
+  int WeekStartIndex() const override;
+  void SetWeekStartIndex(int Index) override;
+  bool Checked(TCheckBox Which) const override;
+  void SetChecked(TCheckBox Which, bool Ticked) override;
+  void SetSwatchColor(int Color) override;
+  void SetStatusTexts(const std::string& Notice, const std::string& Address) override;
+  bool InformationOkCancel(const std::string& Caption, const std::string& Text) override;
+  void ErrorBox(const std::string& Caption, const std::string& Text) override;
+  std::optional<int> PickColor(int Initial) override;
+  void ClickButton3() override;
+  TBitmap& WeekendTile() override;
+
+  HWND FHandle = nullptr;
+  HFONT FFont = nullptr;
+  HBITMAP FBanner = nullptr;
+  HBITMAP FTileHandle = nullptr;
+  TBitmap FTile;
+  std::unique_ptr<TSpinEdit> FSpinEdit1;
+  // The swatch's colour once the user confirmed one.
+  std::optional<COLORREF> FSwatchColor;
+  // The control that had the focus when the window was last active.
+  HWND FFocused = nullptr;
+  TFormLogic FLogic;
+};

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Dayloom.exe under wine, on an X server of its own with a window manager,
+# driven as a user drives it:
+#   window_under_wine.sh WORK PREFIX CONTROLS_TEST DAYLOOM RECORDER GOLDEN
+# WORK     a folder for this run (emptied first); the screenshot goes beside it
+# PREFIX   the wine prefix of this test: its wine session is started with the
+#          X server, so that wine shows its windows there
+# CONTROLS_TEST  the window's controls test program, run first in the session
+# DAYLOOM  Dayloom.exe; it runs from a copy in WORK and writes beside it
+# RECORDER record_open.exe, which the test registers as the viewer of .html
+#          and .pdf files in the prefix: it records what the shell opens
+# GOLDEN   the HTML calendar for September 2024, weeks from Monday, weekends
+#          coloured, as the Linux program writes it
+# Exits 77 (skipped) only when Xvfb cannot start.
+set -euo pipefail
+work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6
+session="$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-session.sh"
+
+# What the screen showed goes beside the run's folder for people to look at.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$work/../failure.png" || true; fi
+  exit 1
+}
+
+# Waits up to 15 seconds for a command to succeed.
+wait_for() {
+  for _ in $(seq 150); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+rm -rf "$work"
+mkdir -p "$work/program"
+pids=()
+cleanup() {
+  "$session" stop "$prefix" || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+# The X server picks a free display number and writes it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+if ! wait_for grep -q . "$work/display"; then
+  echo "SKIP: Xvfb could not start:"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# No menu entries on the host, no downloads of wine's .NET and HTML engines.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+"$session" start "$prefix"
+
+# A first run on this account, and the recorder as the viewer of calendars.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+cp "$dayloom" "$work/program/Dayloom.exe"
+cp "$recorder" "$work/program/record_open.exe"
+viewer=$(windows_path "$work/program/record_open.exe")
+viewer=${viewer//\\/\\\\}
+cat >"$work/setup.reg" <<EOF
+REGEDIT4
+
+[-HKEY_CURRENT_USER\\Software\\Norvane]
+
+[HKEY_CLASSES_ROOT\\.html]
+@="DayloomTest.Viewer"
+
+[HKEY_CLASSES_ROOT\\.pdf]
+@="DayloomTest.Viewer"
+
+[HKEY_CLASSES_ROOT\\DayloomTest.Viewer\\shell\\open\\command]
+@="\\"$viewer\\" \\"%1\\""
+EOF
+wine regedit /S "$(windows_path "$work/setup.reg")"
+
+echo "== the controls, in this process"
+wine "$controls_test"
+
+echo "== the program"
+wine "$work/program/Dayloom.exe" &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) || fail "no window appeared"
+# The X window wine makes for a window the window manager frames is its
+# client area.
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = 365x372 ] || fail "the client area is $size, not 365x372"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+
+# From "Create and view", which has the focus: September, 2024, Monday,
+# coloured weekends, and Enter on "Create and view".
+xdotool key --delay 80 Tab s Tab 2 0 2 4 Tab m Tab space Tab Tab Tab Tab Return
+html="$work/program/calendar.html"
+opened="$work/program/opened.txt"
+wait_for test -s "$opened" || fail "no viewer was started for calendar.html"
+cmp "$golden" "$html" || fail "calendar.html differs from the Linux calendar"
+grep -qxF "$(windows_path "$html")" "$opened" || fail "the viewer got $(cat "$opened"), not calendar.html"
+
+weekstart=$(wine reg query 'HKCU\Software\Norvane\Dayloom' /v WeekStart | tr -d '\r' | awk '$1 == "WeekStart" {print $2 " " $3}')
+[ "$weekstart" = "REG_SZ 0" ] || fail "WeekStart is stored as '$weekstart', not the text 0"
+
+# With the mouse: tick "Create as PDF instead of HTML", click "Create and view".
+xdotool mousemove --window "$window" 82 288 click 1 sleep 0.3 mousemove --window "$window" 276 331 click 1
+pdf="$work/program/calendar.pdf"
+opened_twice() { [ "$(wc -l <"$opened")" -ge 2 ]; }
+wait_for opened_twice || fail "no viewer was started for calendar.pdf"
+grep -qxF "$(windows_path "$pdf")" "$opened" || fail "the viewer got $(cat "$opened"), not calendar.pdf"
+qpdf --check "$pdf" >/dev/null || fail "calendar.pdf does not pass qpdf --check"
+
+# For people to look at beside the Linux window's picture.
+sleep 0.3
+import -window root "$work/../dayloom-window.png"
+
+# Closing the window ends the program.
+xdotool key --window "$window" alt+F4
+ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
+wait_for ended || fail "the program did not end when its window closed"
+wait "$program" || fail "the program ended with status $?"
+echo "the window passed"
