@@ -2,7 +2,9 @@
 // Settings no other test has touched, where the platform keeps them: on
 // Linux a temporary home, whose registry file starts missing; on Windows
 // the program's registry key, deleted before the test and after it (the
-// tests run under wine, in a wine prefix of their own).
+// tests run under wine, in a wine prefix of their own). The values the key
+// held before are put back afterwards, so that tests run on a real account
+// leave its settings as they were.
 //
 // Values are given and shown as lines of the registry file, such as
 // "WeekStart"="0" or "Localized"=dword:00000001: on Windows each becomes
@@ -38,6 +40,9 @@ class FreshSettings {
 
  private:
   TempHome FHome;
+  // Windows: the values of the key as the test found it; whether it was there.
+  std::vector<std::string> FEarlierValues;
+  bool FHadKey = false;
 };
 
 }  // namespace testing_support

@@ -45,8 +45,17 @@ class TOpenKey {
 
 }  // namespace
 
-FreshSettings::FreshSettings() { DeleteKey(); }
-FreshSettings::~FreshSettings() { DeleteKey(); }
+FreshSettings::FreshSettings() : FEarlierValues(ValueLines()), FHadKey(KeyExists()) { DeleteKey(); }
+
+FreshSettings::~FreshSettings() {
+  DeleteKey();
+  if (!FHadKey) return;
+  try {
+    Store(FEarlierValues);
+  } catch (const std::exception&) {
+    // A destructor can only try; the test's own checks have been made.
+  }
+}
 
 void FreshSettings::Store(const std::vector<std::string>& ValueLines) const {
   DeleteKey();
