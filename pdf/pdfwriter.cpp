@@ -56,7 +56,9 @@ TPrintPDF::TPrintPDF(TComponent* AOwner) : TComponent(AOwner), FFont(new TPDFFon
 TPrintPDF::~TPrintPDF() { DeleteImageTempFiles(); }
 
 void TPrintPDF::BeginDoc() {
-  DeleteImageTempFiles();  // of an earlier document that was never ended
+  // What an earlier document that was never ended left behind.
+  DeleteImageTempFiles();
+  FFile.reset();
   FPageNumber = 1;
   FImageCount = 0;
   FObjectCount = 0;
@@ -82,11 +84,15 @@ void TPrintPDF::EndDoc() {
   if (!FDocumentOpen)
     throw EInvalidOperation("EndDoc without a document: call BeginDoc first (each document is ended once)");
   FDocumentOpen = false;
-  // The pictures' files go once the document is made, saved or not.
-  struct TRemoveImageFiles {
+  // The pictures' files go once the document is made, saved or not, and so
+  // does the file of pages written out that was not put in place.
+  struct TRemoveTemporaryFiles {
     TPrintPDF* Writer;
-    ~TRemoveImageFiles() { Writer->DeleteImageTempFiles(); }
-  } removeImageFiles{this};
+    ~TRemoveTemporaryFiles() {
+      Writer->DeleteImageTempFiles();
+      Writer->FFile.reset();
+    }
+  } removeTemporaryFiles{this};
 
   // Room for the whole document at once: its text parts are a few
   // kilobytes besides the content streams, the embedded fonts and the
@@ -105,18 +111,27 @@ void TPrintPDF::EndDoc() {
   WriteCatalog();
   WriteXref();
   WriteLine(FOutput, "%%EOF");
-  SaveFileAtomically(FFileName, FOutput.View());
+  if (FFile) {
+    FFile->Write(FOutput.View());
+    FFile->Commit();
+  } else {
+    SaveFileAtomically(FFileName, FOutput.View());
+  }
 }
 
 // The finished page's content stream, its length and its pictures go into
-// the document at once, so a page's objects follow the previous page's, and
-// its pictures' temporary files are gone before the next page draws its own.
+// the document at once, so a page's objects follow the previous page's; its
+// pictures' temporary files are gone before the next page draws its own,
+// and what the document has so far goes out to its file.
 void TPrintPDF::NewPage() {
   if (!FDocumentOpen) throw EInvalidOperation("NewPage without a document: call BeginDoc first");
   EndContent();
   WriteImageObjects();
   DeleteImageTempFiles();
   FImageBytes = 0;
+  if (!FFile) FFile = std::make_unique<TAtomicFile>(FFileName);
+  FFile->Write(FOutput.View());
+  FOutput.Clear();
   ++FPageNumber;
   BeginContent();
 }

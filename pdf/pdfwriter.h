@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pdf/embedded_font.h"
+#include "platform/files.h"
 #include "pdf/pdf_buffer.h"
 #include "platform/bitmap.h"
 #include "platform/component.h"
@@ -52,8 +53,11 @@ class TPrintPDF : public TComponent {
   void EndDoc();
   // Ends the page being drawn and starts the next one; later drawing calls
   // go onto it. The pictures are numbered across the whole document and
-  // share one resource dictionary. Raises EInvalidOperation outside a
-  // document.
+  // share one resource dictionary. The finished page goes out to the file
+  // at once, so that a document of many pages is never all in memory; it
+  // replaces the file at FileName only when EndDoc succeeds. Raises
+  // EInvalidOperation outside a document, and EFCreateError(FileName),
+  // EFOpenError or EWriteError when the page cannot be written out.
   void NewPage();
 
   void DrawLine(int X1, int Y1, int X2, int Y2);
@@ -198,6 +202,9 @@ class TPrintPDF : public TComponent {
 
   // Between BeginDoc and EndDoc.
   bool FDocumentOpen = false;
+  // The file a document of several pages is written into as its pages are
+  // finished; none for a document still all in FOutput.
+  std::unique_ptr<TAtomicFile> FFile;
   // Numbers of the temporary image files this writer made and has not
   // yet removed, and their total size.
   std::vector<int> FImageTempFiles;

@@ -38,6 +38,36 @@ bool WriteAll(void* File, std::string_view Bytes);
 bool WriteAll(int Fd, std::string_view Bytes);
 #endif
 
+// A file replaced as one step, written piece by piece: the bytes go to a
+// temporary file in the same folder, which Commit renames over Path. Until
+// then an earlier file at Path stays whole; a file never committed, or
+// whose writing failed, is removed.
+class TAtomicFile {
+ public:
+  // Raises EFCreateError(Path) when the temporary file cannot be created.
+  explicit TAtomicFile(const std::string& Path);
+  ~TAtomicFile();
+  TAtomicFile(const TAtomicFile&) = delete;
+  TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+  // Raises EWriteError when writing fails (the temporary file is then gone).
+  void Write(std::string_view Bytes);
+  // Puts the file in Path's place. Raises EWriteError when the last of it
+  // cannot be written, EFCreateError(Path) when it cannot replace Path.
+  void Commit();
+
+ private:
+  void Discard();
+
+  std::string FPath;
+  std::string FTemporary;
+#ifdef _WIN32
+  void* FFile = nullptr;
+#else
+  int FFile = -1;
+#endif
+};
+
 // Replaces the file at Path with Bytes as one step: the bytes go to a
 // temporary file in the same folder, which is then renamed over Path.
 // Raises EFCreateError(Path) when the file cannot be created or replaced

@@ -21,18 +21,42 @@ bool WriteAll(int Fd, std::string_view Bytes) {
   return true;
 }
 
-void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
-  const std::string temporary = TemporaryNameBeside(Path);
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) throw EFCreateError(Path);
-  const bool written = WriteAll(fd, Bytes);
-  const bool closed = close(fd) == 0;
-  if (!written || !closed) {
-    unlink(temporary.c_str());
+TAtomicFile::TAtomicFile(const std::string& Path) : FPath(Path), FTemporary(TemporaryNameBeside(Path)) {
+  FFile = open(FTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (FFile < 0) throw EFCreateError(Path);
+}
+
+TAtomicFile::~TAtomicFile() { Discard(); }
+
+void TAtomicFile::Discard() {
+  if (FFile < 0) return;
+  close(FFile);
+  FFile = -1;
+  unlink(FTemporary.c_str());
+}
+
+void TAtomicFile::Write(std::string_view Bytes) {
+  if (FFile < 0 || !WriteAll(FFile, Bytes)) {
+    Discard();
     throw EWriteError();
   }
-  if (rename(temporary.c_str(), Path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    throw EFCreateError(Path);
+}
+
+void TAtomicFile::Commit() {
+  const bool closed = FFile >= 0 && close(FFile) == 0;
+  FFile = -1;
+  if (!closed) {
+    unlink(FTemporary.c_str());
+    throw EWriteError();
   }
+  if (rename(FTemporary.c_str(), FPath.c_str()) != 0) {
+    unlink(FTemporary.c_str());
+    throw EFCreateError(FPath);
+  }
+}
+
+void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
+  TAtomicFile file(Path);
+  file.Write(Bytes);
+  file.Commit();
 }

@@ -18,19 +18,44 @@ bool WriteAll(void* File, std::string_view Bytes) {
   return true;
 }
 
-void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
-  const std::string temporary = TemporaryNameBeside(Path);
+TAtomicFile::TAtomicFile(const std::string& Path) : FPath(Path), FTemporary(TemporaryNameBeside(Path)) {
   const HANDLE file =
-      CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileA(FTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFCreateError(Path);
-  const bool written = WriteAll(file, Bytes);
-  const bool closed = CloseHandle(file) != 0;
-  if (!written || !closed) {
-    DeleteFileA(temporary.c_str());
+  FFile = file;
+}
+
+TAtomicFile::~TAtomicFile() { Discard(); }
+
+void TAtomicFile::Discard() {
+  if (FFile == nullptr) return;
+  CloseHandle(FFile);
+  FFile = nullptr;
+  DeleteFileA(FTemporary.c_str());
+}
+
+void TAtomicFile::Write(std::string_view Bytes) {
+  if (FFile == nullptr || !WriteAll(FFile, Bytes)) {
+    Discard();
     throw EWriteError();
   }
-  if (!MoveFileExA(temporary.c_str(), Path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temporary.c_str());
-    throw EFCreateError(Path);
+}
+
+void TAtomicFile::Commit() {
+  const bool closed = FFile != nullptr && CloseHandle(FFile) != 0;
+  FFile = nullptr;
+  if (!closed) {
+    DeleteFileA(FTemporary.c_str());
+    throw EWriteError();
   }
+  if (!MoveFileExA(FTemporary.c_str(), FPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(FTemporary.c_str());
+    throw EFCreateError(FPath);
+  }
+}
+
+void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
+  TAtomicFile file(Path);
+  file.Write(Bytes);
+  file.Commit();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <filesystem>
 #include <vector>
 
 #include "platform/errors.h"
@@ -129,6 +130,29 @@ TEST_F(PagesTest, PageNumberCountsThePagesAndBeginDocStartsOverAtOne) {
   EXPECT_EQ(writer->PageNumber(), 1);
   writer->EndDoc();
   EXPECT_EQ(ReadFile(Output()), EmptyDocumentGolden());
+}
+
+// A finished page goes out to the file at once, but the document takes the
+// earlier file's place only when it is ended.
+TEST_F(PagesTest, TheEarlierFileStaysUntilTheDocumentIsEnded) {
+  testing_support::WriteFile(Output(), "the earlier document");
+  auto writer = NewWriter();
+  writer->BeginDoc();
+  DrawThreePages(*writer);
+  EXPECT_EQ(ReadFile(Output()), "the earlier document");
+  writer.reset();  // never ended
+  EXPECT_EQ(ReadFile(Output()), "the earlier document");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder().Path()), {}), 1)
+      << "a temporary file was left";
+}
+
+TEST_F(PagesTest, APageThatCannotBeWrittenOutIsCannotCreateFile) {
+  const std::string missing = Folder().File("missing") + testing_support::PathSeparator + "out.pdf";
+  auto writer = NewWriter();
+  writer->SetFileName(missing);
+  writer->BeginDoc();
+  writer->TextOut(10, 20, "one");
+  EXPECT_EQ(testing_support::MessageOf<EFCreateError>([&] { writer->NewPage(); }), "Cannot create file " + missing);
 }
 
 TEST_F(PagesTest, NewPageOutsideADocumentIsRefused) {

@@ -33,6 +33,26 @@ TEST(SaveFileAtomicallyTest, ReplacesTheWholeFileAndLeavesNothingElse) {
   EXPECT_EQ(CountEntries(folder.Path()), 1);
 }
 
+TEST(AtomicFileTest, PiecesWrittenTakeTheFilesPlaceOnlyWhenCommitted) {
+  TempFolder folder;
+  const std::string path = folder.File("calendar.pdf");
+  WriteFile(path, "earlier");
+  {
+    TAtomicFile file(path);
+    file.Write("first ");
+    file.Write("second");
+    EXPECT_EQ(ReadFile(path), "earlier");
+    file.Commit();
+  }
+  EXPECT_EQ(ReadFile(path), "first second");
+  {
+    TAtomicFile abandoned(path);
+    abandoned.Write("never committed");
+  }
+  EXPECT_EQ(ReadFile(path), "first second");
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+
 TEST(SaveFileAtomicallyTest, AMissingFolderIsCannotCreateFile) {
   TempFolder folder;
   const std::string path = folder.File("missing/calendar.html");
