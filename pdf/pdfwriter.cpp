@@ -74,6 +74,7 @@ void TPrintPDF::BeginDoc() {
   FContentObjects.clear();
   FImageObjects.clear();
   FImagesWritten = 0;
+  FRepeatedPictures.Clear();
   WriteHeader();
   WriteInfo();
   BeginContent();
@@ -368,29 +369,33 @@ TPlacedSize TPrintPDF::PlacedSize(int Width, int Height) const {
 
 void TPrintPDF::DrawImage(int X, int Y, TBitmap& Image) {
   const auto [width, height] = PlacedSize(Image.Width(), Image.Height());
-  ++FImageCount;
-  WriteLine(FContent, "q");
-  WriteLine(FContent, width, " 0 0 ", height, " ", X, " ", static_cast<long long>(FPageHeight) - Y - height, " cm");
-  WriteLine(FContent, "/Im", FImageCount, " Do");
-  WriteLine(FContent, "Q");
-  WriteImageTempFile(Image);
-}
-
-// FImageObject holds the dictionary and the "stream" line; the pixel rows
-// follow them into the file straight from FPixels.
-void TPrintPDF::WriteImageTempFile(TBitmap& Image) {
   if (Image.PixelFormat() != TPixelFormat::pf24bit) Image.SetPixelFormat(TPixelFormat::pf24bit);
   const std::size_t length = std::size_t{3} * Image.Width() * Image.Height();
   FPixels.Clear();
   WriteRgbRows(Image, reinterpret_cast<std::uint8_t*>(FPixels.Extend(length)));
+  int number = FRepeatedPictures.EarlierCopy(Image.Width(), Image.Height(), FPixels.View(), FPageNumber);
+  if (number == 0) {
+    number = ++FImageCount;
+    WriteImageTempFile(Image.Width(), Image.Height());
+    FRepeatedPictures.Remember(Image.Width(), Image.Height(), FPixels.View(), number, FPageNumber);
+  }
+  WriteLine(FContent, "q");
+  WriteLine(FContent, width, " 0 0 ", height, " ", X, " ", static_cast<long long>(FPageHeight) - Y - height, " cm");
+  WriteLine(FContent, "/Im", number, " Do");
+  WriteLine(FContent, "Q");
+}
+
+// FImageObject holds the dictionary and the "stream" line; the pixel rows
+// follow them into the file straight from FPixels.
+void TPrintPDF::WriteImageTempFile(int Width, int Height) {
   FImageObject.Clear();
   WriteLine(FImageObject, "<< /Type /XObject");
   WriteLine(FImageObject, "/Subtype /Image");
-  WriteLine(FImageObject, "/Width ", Image.Width());
-  WriteLine(FImageObject, "/Height ", Image.Height());
+  WriteLine(FImageObject, "/Width ", Width);
+  WriteLine(FImageObject, "/Height ", Height);
   WriteLine(FImageObject, "/ColorSpace /DeviceRGB");
   WriteLine(FImageObject, "/BitsPerComponent 8");
-  WriteLine(FImageObject, "/Length ", length);
+  WriteLine(FImageObject, "/Length ", FPixels.Size());
   WriteLine(FImageObject, "/Name /Im", FImageCount);
   WriteLine(FImageObject, ">>");
   WriteLine(FImageObject, "stream");

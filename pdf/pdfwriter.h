@@ -16,6 +16,7 @@
 #include "pdf/embedded_font.h"
 #include "platform/files.h"
 #include "pdf/pdf_buffer.h"
+#include "pdf/repeated_pictures.h"
 #include "platform/bitmap.h"
 #include "platform/component.h"
 
@@ -72,8 +73,9 @@ class TPrintPDF : public TComponent {
   void TextOut(int X, int Y, const std::string& Text);
   // Places the picture with its top-left corner at (X, Y), sized by the
   // screen's pixels per inch. A picture that is not 24-bit is converted to
-  // 24 bits in place. Raises EFCreateError("~tmpim<k>") when its temporary
-  // file cannot be created.
+  // 24 bits in place. A picture an earlier page of the document already
+  // shows is not written again: the page refers to that one. Raises
+  // EFCreateError("~tmpim<k>") when its temporary file cannot be created.
   void Draw(int X, int Y, TBitmap& Image);
   // The size Draw gives a picture of Width x Height pixels, from the page's
   // size and the screen's pixels per inch now: the share of the page width
@@ -150,7 +152,8 @@ class TPrintPDF : public TComponent {
   void WriteCatalog();
   void WriteXref();
   void DrawImage(int X, int Y, TBitmap& Image);
-  void WriteImageTempFile(TBitmap& Image);
+  // The picture in FPixels, Width x Height, as picture FImageCount.
+  void WriteImageTempFile(int Width, int Height);
 
  private:
   // Every object but the content stream and the pictures is assembled in
@@ -197,6 +200,7 @@ class TPrintPDF : public TComponent {
   // starts, the last page's after the resources.
   std::vector<int> FImageObjects;
   int FImagesWritten = 0;
+  TRepeatedPictures FRepeatedPictures;
   // The fonts the texts outside code page 1252 are drawn in, first used first.
   TEmbeddedFonts FEmbeddedFonts;
 

@@ -156,8 +156,9 @@ TEST_F(PdfCalendarTest, WeekLabelsFollowTheGridInTheirMondayCells) {
   }
 }
 
-// Page k of the year is the one-month page of its month, with its pictures
-// numbered on from the pages before; every title is measured in turn.
+// Page k of the year is the one-month page of its month; the later pages
+// show the first page's weekend tiles again rather than copies of them.
+// Every title is measured in turn.
 TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
   const CalendarOptions year{.Paper = A4Landscape, .WeekNumbers = true, .Months = 12};
   CalendarRequest january = September2024(1, true);
@@ -176,7 +177,7 @@ TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
   std::vector<std::string> titles;
   for (const std::string& month : EnglishMonthNames()) titles.push_back(month + " 2027");
   EXPECT_EQ(measured, titles);
-  EXPECT_EQ(CountOf(pdf, "/Subtype /Image\r\n"), 144);
+  EXPECT_EQ(CountOf(pdf, "/Subtype /Image\r\n"), 12);
   for (int page = 1; page <= 12; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     CalendarRequest month = january;
@@ -186,11 +187,11 @@ TEST_F(PdfCalendarTest, SeveralMonthsAreOnePageEachInOneDocument) {
     std::vector<std::string> expected =
         ContentLines(MakePage(month, 100, EnglishDayNames(), EnglishMonthNames(), oneMonth));
     for (std::string& line : expected) {
-      if (line.rfind("/Im", 0) == 0) line = "/Im" + std::to_string(12 * (page - 1) + std::atoi(line.c_str() + 3)) + " Do";
+      if (page > 1 && line.rfind("/Im", 0) == 0) line = "/Im1 Do";
     }
-    // Each page's content stream and its length, then the page's twelve
-    // pictures, which the writer puts into the document as the next page starts.
-    EXPECT_EQ(ContentLines(pdf, 2 + 14 * (page - 1)), expected);
+    // Each page's content stream and its length; the first page's twelve
+    // pictures follow its own, as the second page starts.
+    EXPECT_EQ(ContentLines(pdf, page == 1 ? 2 : 12 + 2 * page), expected);
   }
 
 #ifndef _WIN32  // qpdf and poppler are Linux tools

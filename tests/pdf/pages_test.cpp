@@ -36,15 +36,20 @@ std::string StreamOf(const std::string& Pdf, int Number) {
 }
 
 
-// Three pages, a picture on the first and on the last.
+TBitmap GreyPicture(std::uint8_t Grey) {
+  return MakePicture(2, 1, [Grey](int, int) { return std::array<std::uint8_t, 3>{Grey, Grey, Grey}; });
+}
+
+// Three pages, a picture on the first and another on the last.
 void DrawThreePages(TPrintPDF& Writer) {
-  static TBitmap tile = MakePicture(2, 1, [](int, int) { return std::array<std::uint8_t, 3>{192, 192, 192}; });
+  static TBitmap light = GreyPicture(192);
+  static TBitmap dark = GreyPicture(64);
   Writer.TextOut(10, 20, "one");
-  Writer.Draw(0, 0, tile);
+  Writer.Draw(0, 0, light);
   Writer.NewPage();
   Writer.TextOut(10, 20, "two");
   Writer.NewPage();
-  Writer.Draw(5, 6, tile);
+  Writer.Draw(5, 6, dark);
   Writer.TextOut(10, 20, "three");
 }
 
@@ -89,6 +94,35 @@ TEST_F(PagesTest, EachPageHasItsOwnContentStreamInOnePageTree) {
   EXPECT_EQ(Lines(ObjectText(pdf, 26))[8], "/Name /Im2");
   EXPECT_EQ(Lines(ObjectText(pdf, 30))[2], "/Pages 24 0 R");
   EXPECT_NE(pdf.find("trailer\r\n<< /Size 31\r\n/Root 30 0 R\r\n/Info 1 0 R\r\n>>\r\n"), std::string::npos);
+  std::string why;
+  EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
+}
+
+// A page keeps a picture object for each Draw, as a one-page document
+// always has; a later page that shows one of them again refers to it.
+TEST_F(PagesTest, ALaterPageShowsAnEarlierPagesPictureWithoutACopy) {
+  const std::string pdf = MakeDocument([](TPrintPDF& Writer) {
+    TBitmap tile = GreyPicture(192);
+    TBitmap other = GreyPicture(64);
+    Writer.Draw(0, 0, tile);
+    Writer.Draw(10, 0, tile);
+    Writer.NewPage();
+    Writer.Draw(20, 0, tile);
+    Writer.Draw(30, 0, other);
+  });
+
+  // Page 1: content, length, Im1, Im2; page 2's content and length, then
+  // the one-page objects moved up by five, Im3 after the resources.
+  EXPECT_NE(StreamOf(pdf, 2).find("/Im1 Do"), std::string::npos);
+  EXPECT_NE(StreamOf(pdf, 2).find("/Im2 Do"), std::string::npos);
+  EXPECT_EQ(Lines(ObjectText(pdf, 4))[8], "/Name /Im1");
+  EXPECT_EQ(Lines(ObjectText(pdf, 5))[8], "/Name /Im2");
+  EXPECT_EQ(StreamOf(pdf, 6), "q\r\n1 0 0 0 20 792 cm\r\n/Im1 Do\r\nQ\r\nq\r\n1 0 0 0 30 792 cm\r\n/Im3 Do\r\nQ\r\n");
+  const std::vector<std::string> resources = Lines(ObjectText(pdf, 24));
+  ASSERT_GE(resources.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(resources.begin() + 3, resources.begin() + 7),
+            (std::vector<std::string>{"/Im1 4 0 R", "/Im2 5 0 R", "/Im3 25 0 R", ">>"}));
+  EXPECT_EQ(Lines(ObjectText(pdf, 25))[8], "/Name /Im3");
   std::string why;
   EXPECT_TRUE(OffsetsAreRight(pdf, &why)) << why;
 }

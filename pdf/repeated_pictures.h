@@ -1,0 +1,36 @@
+#pragma once
+// The pictures of a document's earlier pages, by their pixels, so that a
+// later page that shows one again (a year of weekend tiles) refers to the
+// picture already in the document instead of carrying its bytes once more.
+// A page's own pictures are not shared among themselves: a one-page
+// document keeps a picture object for every Draw.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TRepeatedPictures {
+ public:
+  // The number of a picture of an earlier page than Page with these
+  // pixels, or 0 when there is none.
+  int EarlierCopy(int Width, int Height, std::string_view Pixels, int Page) const;
+  // Records picture Number of Page, unless its pixels are known already or
+  // enough pictures are kept: a document of many different pictures keeps
+  // only its first few.
+  void Remember(int Width, int Height, std::string_view Pixels, int Number, int Page);
+  void Clear() { FPictures.clear(); }
+
+ private:
+  struct TPicture {
+    int Width;
+    int Height;
+    std::string Pixels;
+    int Number;
+    int Page;
+  };
+  const TPicture* Find(int Width, int Height, std::string_view Pixels) const;
+
+  static constexpr std::size_t MaxPictures = 16;
+  std::vector<TPicture> FPictures;
+};
