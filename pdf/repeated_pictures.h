@@ -15,9 +15,11 @@ class TRepeatedPictures {
   // The number of a picture of an earlier page than Page with these
   // pixels, or 0 when there is none.
   int EarlierCopy(int Width, int Height, std::string_view Pixels, int Page) const;
-  // Records picture Number of Page, unless its pixels are known already or
-  // enough pictures are kept: a document of many different pictures keeps
-  // only its first few.
+  // Records picture Number, drawn on Page, for the pages after it. Only
+  // the first picture of each size on a page is kept, and only the first
+  // few of a document: a page of one size of picture nearly always shows
+  // one picture again (the weekend tiles), and keeping one costs no
+  // comparison of pixels while the page is drawn.
   void Remember(int Width, int Height, std::string_view Pixels, int Number, int Page);
   void Clear() { FPictures.clear(); }
 
@@ -29,7 +31,6 @@ class TRepeatedPictures {
     int Number;
     int Page;
   };
-  const TPicture* Find(int Width, int Height, std::string_view Pixels) const;
 
   static constexpr std::size_t MaxPictures = 16;
   std::vector<TPicture> FPictures;
