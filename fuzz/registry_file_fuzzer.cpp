@@ -2,7 +2,9 @@
 // settings store relies on: reading never fails, a file is written back
 // byte for byte as it was read, every value's line reads back as the
 // value, and setting one value changes only that value's line, every other
-// line keeping its bytes and its line end.
+// line keeping its bytes and its line end. The lines are split here
+// again, on purpose apart from the reader's own splitting, so that a fault
+// in that cannot hide itself.
 
 #include <cstdint>
 #include <cstdio>
