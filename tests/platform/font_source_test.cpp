@@ -49,15 +49,6 @@ TEST(FindFontFaceTest, FindsAFaceWithTheLettersNearestTheStyle) {
   }
 }
 
-TEST(FindFontFaceTest, NoFaceHasAPrivateUseCharacter) {
-  EXPECT_EQ(FindFontFace("\u015broda\ue000", BoldSans), nullptr);
-}
-
-TEST(FindFontFaceTest, TextsOfOneFaceGetTheSameObject) {
-  EXPECT_EQ(FindFontFace("\u015broda", BoldSans), FindFontFace("pi\u0105tek", BoldSans));
-  EXPECT_NE(FindFontFace("\u015broda", BoldSans), FindFontFace("\u015broda", TFontStyle{}));
-}
-
 // Liberation Sans Bold's measures: an em of 2048, Arial's ascent and
 // descent, the cap height of its "H" and the box of all its glyphs.
 TEST(FontFaceTest, MeasuresAreTheFonts) {

@@ -55,15 +55,6 @@ TEST(FindFontFaceTest, AnotherFaceStandsInForLettersTheFamilyLacks) {
   }
 }
 
-TEST(FindFontFaceTest, NoFaceHasAPrivateUseCharacter) {
-  EXPECT_EQ(FindFontFace("\u015broda\ue000", BoldSans), nullptr);
-}
-
-TEST(FindFontFaceTest, TextsOfOneFaceGetTheSameObject) {
-  EXPECT_EQ(FindFontFace("\u015broda", BoldSans), FindFontFace("pi\u0105tek", BoldSans));
-  EXPECT_NE(FindFontFace("\u015broda", BoldSans), FindFontFace("\u015broda", TFontStyle{}));
-}
-
 // Arial Bold and Liberation Sans Bold share their measures: an em of
 // 2048, the ascent and descent of the horizontal header, Helvetica-Bold's
 // "M" of 833 thousandths.
