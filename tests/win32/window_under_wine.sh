@@ -87,6 +87,11 @@ wine "$work/program/Dayloom.exe" &
 program=$!
 pids+=($program)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) || fail "no window appeared"
+# Mapped is not yet managed: the window manager frames the window a moment
+# later, and only then does activating it, or a click at a place within it,
+# reach the window where it finally stands.
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+wait_for framed || fail "the window manager never framed the window"
 # The X window wine makes for a window the window manager frames is its
 # client area.
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
@@ -118,8 +123,11 @@ qpdf --check "$pdf" >/dev/null || fail "calendar.pdf does not pass qpdf --check"
 sleep 0.3
 import -window root "$work/../dayloom-window.png"
 
-# Closing the window ends the program.
-xdotool key --window "$window" alt+F4
+# Closing the window ends the program. Alt+F4 goes to the active window
+# through XTEST, as a person's keyboard does: a key sent to the window
+# itself would send its release to a window the press has just destroyed.
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4
 ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
 wait_for ended || fail "the program did not end when its window closed"
 wait "$program" || fail "the program ended with status $?"
