@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/product.h"
-#include "calendar/settings/str_to_int.h"
 
 namespace {
 
@@ -25,11 +25,16 @@ struct OptionRule {
                     std::string(Rule.Accepts));
 }
 
-// A whole number in Low to High, read by the program's one rule for typed
-// numbers.
+// A whole number in Low to High, written as people type one: decimal
+// digits and nothing else. No sign, no blanks, and none of the "$" and
+// "0x" prefixes that stored settings may carry.
 int NumberIn(const OptionRule& Rule, const std::string& Value, int Low, int High) {
   int Number = 0;
-  if (!TryStrToInt(Value, Number) || Number < Low || Number > High) RejectValue(Rule, Value);
+  const char* const End = Value.data() + Value.size();
+  const auto IsDigit = [](char C) { return C >= '0' && C <= '9'; };
+  if (Value.empty() || !std::all_of(Value.begin(), Value.end(), IsDigit)) RejectValue(Rule, Value);
+  const auto [Stop, Error] = std::from_chars(Value.data(), End, Number);
+  if (Error != std::errc() || Stop != End || Number < Low || Number > High) RejectValue(Rule, Value);
   return Number;
 }
 
@@ -106,9 +111,9 @@ const OptionRule Rules[] = {
        if (Value.empty()) RejectValue(Rule, Value);
        Line.Options.OutputFolder = Value;
      }},
-    {"dpi", "a number from 1 to 10000",
+    {"dpi", "a number from 24 to 1200",
      [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
-       Line.Options.Dpi = NumberIn(Rule, Value, 1, 10000);
+       Line.Options.Dpi = NumberIn(Rule, Value, MinimumDpi, MaximumDpi);
      }},
     {"open", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Open = true; }},
     {"paper", "letter, a4 or auto",
@@ -198,7 +203,7 @@ std::string UsageText() {
          "  --output DIR           write into DIR, created when missing (default:\n"
          "                         the folder the Dayloom window writes into)\n"
          "  --dpi N                pixels per inch that size the PDF's weekend\n"
-         "                         tiles, 1 to 10000 (default: 96)\n"
+         "                         tiles, 24 to 1200 (default: 96)\n"
          "  --paper SIZE           the PDF's paper, in landscape: letter, a4, or\n"
          "                         auto for the paper of the locale (LC_PAPER)\n"
          "                         (default: letter)\n"

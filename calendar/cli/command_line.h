@@ -24,7 +24,7 @@ struct CliOptions {
   std::optional<bool> Localized;            // --localized / --english
   bool MakePDF = false;
   std::optional<std::string> OutputFolder;  // as given, never empty
-  std::optional<int> Dpi;                   // 1 to 10000
+  std::optional<int> Dpi;                   // MinimumDpi to MaximumDpi
   bool Open = false;
   PaperChoice Paper = PaperChoice::Letter;
   bool WeekNumbers = false;
@@ -33,6 +33,13 @@ struct CliOptions {
 
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };
+
+// The pixel densities --dpi takes: those screens have. The weekend tiles
+// are made with as many pixels as the density asks for, so the bound is
+// what keeps a page's size and memory in check (about 81 MB for a page
+// with coloured weekends at 1200).
+inline constexpr int MinimumDpi = 24;
+inline constexpr int MaximumDpi = 1200;
 
 enum class CliAction { MakeCalendar, ShowHelp, ShowVersion };
 

@@ -17,7 +17,14 @@ IsoWeek IsoWeekOf(sys_days Date) {
 int MondayColumn(int WeekStart) { return IsMondayFirst(WeekStart) ? 0 : 1; }
 
 int RowWeekNumber(const CalendarRequest& Request, int Row) {
-  return IsoWeekOf(CellDate(Request, 7 * Row + MondayColumn(Request.WeekStart) + 1)).Week;
+  const int sundayCell = 7 * Row + 1;
+  const int mondayCell = sundayCell + MondayColumn(Request.WeekStart);
+  // With a Sunday start the row's Sunday belongs to the week before its
+  // Monday. When that Sunday is the row's only day of the month (the
+  // month's last day), the label is its week.
+  const bool onlySunday =
+      !IsMondayFirst(Request.WeekStart) && GetDate(Request, mondayCell).empty() && !GetDate(Request, sundayCell).empty();
+  return IsoWeekOf(CellDate(Request, onlySunday ? sundayCell : mondayCell)).Week;
 }
 
 bool RowHasDays(const CalendarRequest& Request, int Row) {

@@ -23,8 +23,10 @@ int MondayColumn(int WeekStart);
 
 // The week number of grid row Row (0 to 5): the ISO week of the row's
 // Monday, whatever the week start, so with a Sunday start the row's
-// Sunday, which belongs to the week before, does not count. Raises
-// EConvertError for a month the grid refuses.
+// Sunday, which belongs to the week before, does not count; except a
+// Sunday-start row whose only day of the month is its Sunday, which
+// carries that Sunday's week. Raises EConvertError for a month the grid
+// refuses.
 int RowWeekNumber(const CalendarRequest& Request, int Row);
 
 // Whether grid row Row (0 to 5) shows a day of the month; only those rows

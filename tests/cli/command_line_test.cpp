@@ -62,8 +62,9 @@ TEST(CommandLineTest, ReadsEachOptionInBothForms) {
        {"--output", "-my calendars"},
        With([](CliOptions& O) { O.OutputFolder = "-my calendars"; })},
       {"--output=DIR", {"--output=out"}, With([](CliOptions& O) { O.OutputFolder = "out"; })},
-      {"--dpi edges", {"--dpi", "1"}, With([](CliOptions& O) { O.Dpi = 1; })},
-      {"--dpi=10000", {"--dpi=10000"}, With([](CliOptions& O) { O.Dpi = 10000; })},
+      {"--dpi edges", {"--dpi", "24"}, With([](CliOptions& O) { O.Dpi = 24; })},
+      {"--dpi=1200", {"--dpi=1200"}, With([](CliOptions& O) { O.Dpi = 1200; })},
+      {"leading zeros are still decimal digits", {"--month", "09"}, With([](CliOptions& O) { O.Month = 9; })},
       {"-- ends the options", {"--pdf", "--"}, With([](CliOptions& O) { O.MakePDF = true; })},
       {"--paper a4", {"--paper", "a4"}, With([](CliOptions& O) { O.Paper = PaperChoice::A4; })},
       {"--paper=AUTO in any case", {"--paper=AUTO"}, With([](CliOptions& O) { O.Paper = PaperChoice::Auto; })},
@@ -112,7 +113,7 @@ TEST(CommandLineTest, HelpNamesEveryOptionWithItsRange) {
   const std::string Usage = UsageText();
   for (const char* Text : {"--month N", "1 to 12", "--year N", "1900 to 2100", "--week-start", "monday or sunday",
                            "--weekends", "--color RRGGBB", "c0c0c0", "--localized", "--english", "--pdf",
-                           "--output DIR", "--dpi N", "1 to 10000", "--open", "--help", "--version",
+                           "--output DIR", "--dpi N", "24 to 1200", "--open", "--help", "--version",
                            "--paper SIZE", "letter, a4, or", "LC_PAPER", "--week-numbers", "ISO 8601", "--weekend DAYS",
                            "1\n                         (Monday) to 7 (Sunday)", "--months N",
                            "dayloom-cli --pdf --paper a4 --week-numbers \\\n      --year 2027 --month 1 --months 12\n"})

@@ -57,7 +57,7 @@ TEST(WeekNumbersTest, DatesAtTheYearsEdges) {
   }
 }
 
-TEST(WeekNumbersTest, RowsAtTheYearsEdgesTakeTheirMondaysWeek) {
+TEST(WeekNumbersTest, RowsTakeTheirMondaysWeekUnlessTheirOnlyDayIsTheSunday) {
   struct Case {
     const char* Name;
     int Month, Year, WeekStart, Row;
@@ -65,7 +65,9 @@ TEST(WeekNumbersTest, RowsAtTheYearsEdgesTakeTheirMondaysWeek) {
   } const cases[] = {
       {"January 2027 from Monday: 1 January in week 53", 0, 2027, Monday, 0, 53},
       {"January 2027 from Sunday: Monday 28 December", 0, 2027, Sunday, 0, 53},
-      {"January 2027 from Sunday: Sunday 31 January's row is Monday 1 February's", 0, 2027, Sunday, 5, 5},
+      {"January 2027 from Sunday: Sunday 31 January alone in its row, in week 4", 0, 2027, Sunday, 5, 4},
+      {"May 2026 from Sunday: Sunday 31 May alone in its row, in week 22", 4, 2026, Sunday, 5, 22},
+      {"August 2025 from Sunday: Sunday 31 August alone in its row, in week 35", 7, 2025, Sunday, 5, 35},
       {"December 2025 from Monday: 29 to 31 December in week 1", 11, 2025, Monday, 4, 1},
       {"December 2025 from Sunday: the row of Monday 29 December", 11, 2025, Sunday, 4, 1},
       {"January 2022 from Sunday: 1 January in week 52", 0, 2022, Sunday, 0, 52},
@@ -108,7 +110,10 @@ TEST(WeekNumbersTest, EveryRowFrom1900To2100MatchesAnIndependentCount) {
         for (int row = 0; row < 6; ++row) {
           const sys_days rowStart = first - days{lead} + days{7 * row};
           const sys_days monday = rowStart + days{weekStart == Monday ? 0 : 1};
-          ASSERT_EQ(RowWeekNumber(request, row), CountedWeek(monday))
+          // A Sunday-start row whose one day of the month is its Sunday is
+          // that Sunday's week: the week of the Monday six days before it.
+          const bool onlySunday = weekStart == Sunday && rowStart >= first && rowStart <= last && monday > last;
+          ASSERT_EQ(RowWeekNumber(request, row), CountedWeek(onlySunday ? monday - days{7} : monday))
               << y << "-" << m + 1 << ", week start " << weekStart << ", row " << row;
           ASSERT_EQ(RowHasDays(request, row), rowStart <= last && rowStart + days{6} >= first)
               << y << "-" << m + 1 << ", week start " << weekStart << ", row " << row;
