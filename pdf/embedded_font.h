@@ -25,11 +25,20 @@ class TEmbeddedFont {
   // Number names the font's resource, "/FE" + Number.
   TEmbeddedFont(std::shared_ptr<const TFontFace> Face, int Number);
 
+  // The numbers of the font's objects, once they are reserved (see
+  // font_objects.h).
+  struct TObjects {
+    int Type0 = 0;       // the font the page's resources name
+    int CIDFont = 0;     // its descendant, with the glyphs' widths
+    int Descriptor = 0;  // the font descriptor
+    int ToUnicode = 0;   // the map back to the characters
+    int FontFile = 0;    // the font program; 0 when there is none
+  };
+
   const TFontFace& Face() const { return *FFace; }
   int Number() const { return FNumber; }
-  // The number of the font's first object, once it is written.
-  int Object() const { return FObject; }
-  void SetObject(int Value) { FObject = Value; }
+  const TObjects& Objects() const { return FObjects; }
+  void SetObjects(const TObjects& Value) { FObjects = Value; }
 
   // Records Glyphs, shaped from Utf8Text. A glyph shows the characters of
   // its cluster, up to the next cluster's; when several glyphs share a
@@ -59,7 +68,7 @@ class TEmbeddedFont {
  private:
   std::shared_ptr<const TFontFace> FFace;
   int FNumber;
-  int FObject = 0;
+  TObjects FObjects;
   std::map<std::uint32_t, TGlyphUse> FGlyphs;
   TFontProgram FProgram;
 };

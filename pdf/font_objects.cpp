@@ -20,15 +20,13 @@ int StemV(int Weight) {
 
 }  // namespace
 
-int FontObjectCount(const TFontProgram& Program) { return Program.Bytes.empty() ? 4 : 5; }
-
 void WriteType0Font(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont) {
   WriteLine(Object, "<< /Type /Font");
   WriteLine(Object, "/Subtype /Type0");
   WriteLine(Object, "/BaseFont /", BaseFont);
   WriteLine(Object, "/Encoding /Identity-H");
-  WriteLine(Object, "/DescendantFonts [ ", Font.Object() + 1, " 0 R ]");
-  WriteLine(Object, "/ToUnicode ", Font.Object() + 3, " 0 R");
+  WriteLine(Object, "/DescendantFonts [ ", Font.Objects().CIDFont, " 0 R ]");
+  WriteLine(Object, "/ToUnicode ", Font.Objects().ToUnicode, " 0 R");
   WriteLine(Object, ">>");
 }
 
@@ -37,14 +35,13 @@ void WriteCIDFont(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::stri
   WriteLine(Object, "/Subtype /CIDFontType2");
   WriteLine(Object, "/BaseFont /", BaseFont);
   WriteLine(Object, "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
-  WriteLine(Object, "/FontDescriptor ", Font.Object() + 2, " 0 R");
+  WriteLine(Object, "/FontDescriptor ", Font.Objects().Descriptor, " 0 R");
   WriteLine(Object, "/CIDToGIDMap /Identity");
   WriteCidWidths(Object, Font.Glyphs());
   WriteLine(Object, ">>");
 }
 
-void WriteFontDescriptor(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont,
-                         const TFontProgram& Program) {
+void WriteFontDescriptor(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::string& BaseFont) {
   const TFontMetrics& metrics = Font.Face().Metrics();
   const int flags = SymbolicFlag | (metrics.FixedPitch ? FixedPitchFlag : 0) | (metrics.Italic ? ItalicFlag : 0);
   WriteLine(Object, "<< /Type /FontDescriptor");
@@ -57,7 +54,7 @@ void WriteFontDescriptor(TPDFBuffer& Object, const TEmbeddedFont& Font, const st
   WriteLine(Object, "/Descent ", Font.Thousandths(metrics.Descent));
   WriteLine(Object, "/CapHeight ", Font.Thousandths(metrics.CapHeight));
   WriteLine(Object, "/StemV ", StemV(metrics.Weight));
-  if (!Program.Bytes.empty()) WriteLine(Object, "/FontFile2 ", Font.Object() + 4, " 0 R");
+  if (Font.Objects().FontFile != 0) WriteLine(Object, "/FontFile2 ", Font.Objects().FontFile, " 0 R");
   WriteLine(Object, ">>");
 }
 

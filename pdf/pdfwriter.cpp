@@ -61,21 +61,16 @@ void TPrintPDF::BeginDoc() {
   FFile.reset();
   FPageNumber = 1;
   FImageCount = 0;
-  FObjectCount = 0;
-  FOffset = 0;
   FFontCount = 0;
-  FOffsets.clear();
   FFontObjects.clear();
-  FEmbeddedFonts.Clear();
-  FOutput.Clear();
-  FObject.Clear();
+  FFontEmbedder.Clear();
   FPixels.Clear();
   FImageBytes = 0;
-  FContentObjects.clear();
+  FPages.clear();
   FImageObjects.clear();
   FImagesWritten = 0;
   FRepeatedPictures.Clear();
-  WriteHeader();
+  FObjects.Start();
   WriteInfo();
   BeginContent();
   FDocumentOpen = true;
@@ -98,25 +93,30 @@ void TPrintPDF::EndDoc() {
   // Room for the whole document at once: its text parts are a few
   // kilobytes besides the content streams, the embedded fonts and the
   // pictures.
-  const std::size_t fontBytes = MakeFontPrograms();
-  FOutput.Reserve(FOutput.Size() + FObject.Size() + FContent.Size() + fontBytes + FImageBytes + 4096 +
-                  std::size_t{128} * static_cast<std::size_t>(FImageCount) +
-                  std::size_t{192} * static_cast<std::size_t>(FPageNumber));
+  const std::size_t fontBytes = FFontEmbedder.MakePrograms();
+  FObjects.MakeRoom(FContent.Size() + fontBytes + FImageBytes + 4096 +
+                    std::size_t{128} * static_cast<std::size_t>(FImageCount) +
+                    std::size_t{192} * static_cast<std::size_t>(FPageNumber));
   EndContent();
   WriteOutlines();
   WriteFonts();
+  // The page tree lists the pages and the resources the last page's
+  // pictures, all of which come after them.
+  FPagesObject = FObjects.Reserve();
+  FResourcesObject = FObjects.Reserve();
+  ReserveImageObjects();
+  for (TPageObjects& page : FPages) page.Page = FObjects.Reserve();
   WritePages();
   WriteResources();
   WriteImageObjects();
-  for (int page = 1; page <= FPageNumber; ++page) WritePage(page);
+  for (const TPageObjects& page : FPages) WritePage(page);
   WriteCatalog();
-  WriteXref();
-  WriteLine(FOutput, "%%EOF");
+  FObjects.WriteXrefAndTrailer(FCatalogObject, FInfoObject);
   if (FFile) {
-    FFile->Write(FOutput.View());
+    FObjects.WriteOut(*FFile);
     FFile->Commit();
   } else {
-    SaveFileAtomically(FFileName, FOutput.View());
+    SaveFileAtomically(FFileName, FObjects.Buffered());
   }
 }
 
@@ -127,12 +127,12 @@ void TPrintPDF::EndDoc() {
 void TPrintPDF::NewPage() {
   if (!FDocumentOpen) throw EInvalidOperation("NewPage without a document: call BeginDoc first");
   EndContent();
+  ReserveImageObjects();
   WriteImageObjects();
   DeleteImageTempFiles();
   FImageBytes = 0;
   if (!FFile) FFile = std::make_unique<TAtomicFile>(FFileName);
-  FFile->Write(FOutput.View());
-  FOutput.Clear();
+  FObjects.WriteOut(*FFile);
   ++FPageNumber;
   BeginContent();
 }
@@ -153,8 +153,8 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
-  if (DrawEmbeddedText(X, Y, Text)) return;
   const long long height = FPageHeight;
+  if (FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
   WriteLine(FContent, X, " ", height - Y, " Td");
@@ -164,197 +164,139 @@ void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
 
 void TPrintPDF::Draw(int X, int Y, TBitmap& Image) { DrawImage(X, Y, Image); }
 
-void TPrintPDF::AddOffset(int Size) {
-  FOffset += Size;
-  FOffsets.push_back(FOffset);
-}
-
-std::string TPrintPDF::PadOffset(int Offset) {
-  std::string digits = std::to_string(Offset);
-  if (digits.size() < 10) digits.insert(0, 10 - digits.size(), '0');
-  return digits;
-}
-
-void TPrintPDF::StartObject() {
-  ++FObjectCount;
-  FObject.Clear();
-  WriteLine(FObject, FObjectCount, " 0 obj");
-}
-
-void TPrintPDF::FinishObject() {
-  WriteLine(FObject, "endobj");
-  AddOffset(static_cast<int>(FObject.Size()));
-  FOutput.Append(FObject.View());
-}
-
-void TPrintPDF::WriteHeader() {
-  FObjectCount = 0;
-  WriteLine(FOutput, "%PDF-1.4");
-  AddOffset(static_cast<int>(FOutput.Size()));
-}
-
 void TPrintPDF::WriteInfo() {
-  StartObject();
-  WriteLine(FObject, "<<");
-  WriteLine(FObject, "/Producer (", TEscaped{FProducer}, ")");
-  WriteLine(FObject, "/Author (", TEscaped{FAuthor}, ")");
-  WriteLine(FObject, "/CreationDate (D:", CreationDate(Now()), ")");
-  WriteLine(FObject, "/Creator (", TEscaped{FCreator}, ")");
-  WriteLine(FObject, "/Keywords (", TEscaped{FKeywords}, ")");
-  WriteLine(FObject, "/Subject (", TEscaped{FSubject}, ")");
-  WriteLine(FObject, "/Title (", TEscaped{FTITLE}, ")");
-  WriteLine(FObject, "/ModDate ()");
-  WriteLine(FObject, ">>");
-  FinishObject();
+  FInfoObject = FObjects.Reserve();
+  TPDFBuffer& object = FObjects.Begin(FInfoObject);
+  WriteLine(object, "<<");
+  WriteLine(object, "/Producer (", TEscaped{FProducer}, ")");
+  WriteLine(object, "/Author (", TEscaped{FAuthor}, ")");
+  WriteLine(object, "/CreationDate (D:", CreationDate(Now()), ")");
+  WriteLine(object, "/Creator (", TEscaped{FCreator}, ")");
+  WriteLine(object, "/Keywords (", TEscaped{FKeywords}, ")");
+  WriteLine(object, "/Subject (", TEscaped{FSubject}, ")");
+  WriteLine(object, "/Title (", TEscaped{FTITLE}, ")");
+  WriteLine(object, "/ModDate ()");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
-// The page's content stream (object 2 for the first page) stays open in
-// FObject while the page is drawn; its length is the next object, written
-// once the content is known.
+// The page's content stream (object 2 for the first page) and its length,
+// the next object, are written once the page is drawn.
 void TPrintPDF::BeginContent() {
-  StartObject();
-  FContentObjects.push_back(FObjectCount);
-  WriteLine(FObject, "<< /Length ", FObjectCount + 1, " 0 R");
-  WriteLine(FObject, " >>");
-  FStreamStart = static_cast<int>(FObject.Size());
-  WriteLine(FObject, "stream");
+  TPageObjects& page = FPages.emplace_back();
+  page.Content = FObjects.Reserve();
+  page.Length = FObjects.Reserve();
   FContent.Clear();
 }
 
+// The stream's length is its data, what lies between the "stream" line and
+// "endstream": the content's own last CR LF is part of it.
 void TPrintPDF::EndContent() {
-  FObject.Append(FContent.View());
+  const TPageObjects& page = FPages.back();
+  TPDFBuffer& object = FObjects.Begin(page.Content);
+  WriteLine(object, "<< /Length ", page.Length, " 0 R");
+  WriteLine(object, " >>");
+  WriteLine(object, "stream");
+  object.Append(FContent.View());
+  WriteLine(object, "endstream");
+  FObjects.End();
+  WriteLine(FObjects.Begin(page.Length), FContent.Size());
+  FObjects.End();
   FContent.Clear();
-  WriteLine(FObject, "endstream");
-  FinishObject();
-  // What lies between the "stream" line and "endstream": the object less
-  // its dictionary, "stream", "endstream" and "endobj" with their CR LFs.
-  const int length = static_cast<int>(FObject.Size()) - FStreamStart - 27;
-  StartObject();
-  WriteLine(FObject, length);
-  FinishObject();
 }
 
 void TPrintPDF::WriteOutlines() {
-  StartObject();
-  FOutlinesObject = FObjectCount;
-  WriteLine(FObject, "<< /Type /Outlines");
-  WriteLine(FObject, "/Count 0");
-  WriteLine(FObject, ">>");
-  FinishObject();
+  FOutlinesObject = FObjects.Reserve();
+  TPDFBuffer& object = FObjects.Begin(FOutlinesObject);
+  WriteLine(object, "<< /Type /Outlines");
+  WriteLine(object, "/Count 0");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
+// The standard fonts, then the embedded ones.
 void TPrintPDF::WriteFonts() {
   for (const char* baseFont : BaseFonts) WriteFont(baseFont);
-  WriteEmbeddedFonts();
+  FFontEmbedder.WriteFonts(FObjects);
 }
 
 void TPrintPDF::WriteFont(const char* BaseFont) {
   ++FFontCount;
-  StartObject();
-  FFontObjects.push_back(FObjectCount);
-  WriteLine(FObject, "<< /Type /Font");
-  WriteLine(FObject, "/Subtype /Type1");
-  WriteLine(FObject, "/Name /F", FFontCount);
-  WriteLine(FObject, "/BaseFont /", BaseFont);
-  WriteLine(FObject, "/Encoding /WinAnsiEncoding");
-  WriteLine(FObject, ">>");
-  FinishObject();
+  FFontObjects.push_back(FObjects.Reserve());
+  TPDFBuffer& object = FObjects.Begin(FFontObjects.back());
+  WriteLine(object, "<< /Type /Font");
+  WriteLine(object, "/Subtype /Type1");
+  WriteLine(object, "/Name /F", FFontCount);
+  WriteLine(object, "/BaseFont /", BaseFont);
+  WriteLine(object, "/Encoding /WinAnsiEncoding");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
-// The pages come after the resources and the last page's pictures, so
-// their numbers are known now: the first is FPagesObject + those pictures + 2.
 void TPrintPDF::WritePages() {
-  StartObject();
-  FPagesObject = FObjectCount;
-  WriteLine(FObject, "<< /Type /Pages");
-  WriteLine(FObject, "/Kids [");
-  const int picturesBefore = FImageCount - FImagesWritten;
-  for (int page = 1; page <= FPageNumber; ++page) WriteLine(FObject, FPagesObject + picturesBefore + 1 + page, " 0 R");
-  WriteLine(FObject, "]");
-  WriteLine(FObject, "/Count ", FPageNumber);
-  WriteLine(FObject, ">>");
-  FinishObject();
+  TPDFBuffer& object = FObjects.Begin(FPagesObject);
+  WriteLine(object, "<< /Type /Pages");
+  WriteLine(object, "/Kids [");
+  for (const TPageObjects& page : FPages) WriteLine(object, page.Page, " 0 R");
+  WriteLine(object, "]");
+  WriteLine(object, "/Count ", FPageNumber);
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
 void TPrintPDF::WriteResources() {
-  StartObject();
-  FResourcesObject = FObjectCount;
-  WriteLine(FObject, "<< /ProcSet [ /PDF /Text /ImageC]");
-  WriteLine(FObject, "/XObject << ");
-  // The last page's pictures come right after this object.
-  for (int k = 1; k <= FImageCount; ++k) {
-    const int object = k <= FImagesWritten ? FImageObjects[static_cast<std::size_t>(k - 1)]
-                                           : FResourcesObject + k - FImagesWritten;
-    WriteLine(FObject, "/Im", k, " ", object, " 0 R");
-  }
-  WriteLine(FObject, ">>");
-  WriteLine(FObject, "/Font << ");
-  for (std::size_t i = 0; i < FFontObjects.size(); ++i) WriteLine(FObject, "/F", i + 1, " ", FFontObjects[i], " 0 R ");
-  for (const TEmbeddedFont& font : FEmbeddedFonts) WriteLine(FObject, "/FE", font.Number(), " ", font.Object(), " 0 R ");
-  WriteLine(FObject, ">>");
-  WriteLine(FObject, ">>");
-  FinishObject();
+  TPDFBuffer& object = FObjects.Begin(FResourcesObject);
+  WriteLine(object, "<< /ProcSet [ /PDF /Text /ImageC]");
+  WriteLine(object, "/XObject << ");
+  for (std::size_t k = 0; k < FImageObjects.size(); ++k) WriteLine(object, "/Im", k + 1, " ", FImageObjects[k], " 0 R");
+  WriteLine(object, ">>");
+  WriteLine(object, "/Font << ");
+  for (std::size_t i = 0; i < FFontObjects.size(); ++i) WriteLine(object, "/F", i + 1, " ", FFontObjects[i], " 0 R ");
+  FFontEmbedder.WriteResources(object);
+  WriteLine(object, ">>");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
-// The picture's file goes straight into the document rather than through
-// FPixels and FObject: pictures are most of a document's bytes, and each
-// extra copy would cost as much as all the rest of the work.
+void TPrintPDF::ReserveImageObjects() {
+  while (FImageObjects.size() < static_cast<std::size_t>(FImageCount)) FImageObjects.push_back(FObjects.Reserve());
+}
+
 void TPrintPDF::WriteImageObjects() {
   for (int k = FImagesWritten + 1; k <= FImageCount; ++k) WriteImageObject(k);
   FImagesWritten = FImageCount;
 }
 
+// The picture's file goes straight into the document: pictures are most of
+// a document's bytes, and each extra copy would cost as much as all the
+// rest of the work.
 void TPrintPDF::WriteImageObject(int Number) {
-  ++FObjectCount;
-  FImageObjects.push_back(FObjectCount);
-  const std::size_t start = FOutput.Size();
-  WriteLine(FOutput, FObjectCount, " 0 obj");
-  AppendImageTempFile(ImageTempFile(Number), FOutput);
-  WriteLine(FOutput);  // the pixel data has no line end of its own
-  WriteLine(FOutput, "endstream");
-  WriteLine(FOutput, "endobj");
-  AddOffset(static_cast<int>(FOutput.Size() - start));
+  TPDFBuffer& object = FObjects.Begin(FImageObjects[static_cast<std::size_t>(Number - 1)]);
+  AppendImageTempFile(ImageTempFile(Number), object);
+  WriteLine(object);  // the pixel data has no line end of its own
+  WriteLine(object, "endstream");
+  FObjects.End();
 }
 
-void TPrintPDF::WritePage(int Page) {
-  StartObject();
-  WriteLine(FObject, "<< /Type /Page");
-  WriteLine(FObject, "/Parent ", FPagesObject, " 0 R");
-  WriteLine(FObject, "/MediaBox [ 0 0 ", FPageWidth, " ", FPageHeight, "]");
-  WriteLine(FObject, "/Contents ", FContentObjects[static_cast<std::size_t>(Page - 1)], " 0 R");
-  WriteLine(FObject, "/Resources ", FResourcesObject, " 0 R");
-  WriteLine(FObject, ">>");
-  FinishObject();
+void TPrintPDF::WritePage(const TPageObjects& Page) {
+  TPDFBuffer& object = FObjects.Begin(Page.Page);
+  WriteLine(object, "<< /Type /Page");
+  WriteLine(object, "/Parent ", FPagesObject, " 0 R");
+  WriteLine(object, "/MediaBox [ 0 0 ", FPageWidth, " ", FPageHeight, "]");
+  WriteLine(object, "/Contents ", Page.Content, " 0 R");
+  WriteLine(object, "/Resources ", FResourcesObject, " 0 R");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
 void TPrintPDF::WriteCatalog() {
-  StartObject();
-  FCatalogObject = FObjectCount;
-  WriteLine(FObject, "<< /Type /Catalog");
-  WriteLine(FObject, "/Pages ", FPagesObject, " 0 R");
-  WriteLine(FObject, "/Outlines ", FOutlinesObject, " 0 R");
-  WriteLine(FObject, ">>");
-  FinishObject();
-}
-
-// FOffsets holds the offset of object k at k - 1 and, last, the offset of
-// the table itself.
-void TPrintPDF::WriteXref() {
-  ++FObjectCount;
-  const int size = FObjectCount;
-  FObject.Clear();
-  WriteLine(FObject, "xref");
-  WriteLine(FObject, "0 ", size);
-  WriteLine(FObject, "0000000000 65535 f");
-  for (int k = 1; k < size; ++k) WriteLine(FObject, PadOffset(FOffsets[k - 1]), " 00000 n");
-  WriteLine(FObject, "trailer");
-  WriteLine(FObject, "<< /Size ", size);
-  WriteLine(FObject, "/Root ", FCatalogObject, " 0 R");
-  WriteLine(FObject, "/Info 1 0 R");
-  WriteLine(FObject, ">>");
-  WriteLine(FObject, "startxref");
-  WriteLine(FObject, FOffsets.back());
-  FOutput.Append(FObject.View());
+  FCatalogObject = FObjects.Reserve();
+  TPDFBuffer& object = FObjects.Begin(FCatalogObject);
+  WriteLine(object, "<< /Type /Catalog");
+  WriteLine(object, "/Pages ", FPagesObject, " 0 R");
+  WriteLine(object, "/Outlines ", FOutlinesObject, " 0 R");
+  WriteLine(object, ">>");
+  FObjects.End();
 }
 
 // The picture takes the share of the page width that its width on the

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "pdf/embedded_font.h"
-#include "platform/files.h"
+#include "pdf/font_embedder.h"
+#include "pdf/object_table.h"
 #include "pdf/pdf_buffer.h"
 #include "pdf/repeated_pictures.h"
 #include "platform/bitmap.h"
 #include "platform/component.h"
+#include "platform/files.h"
 
 // A picture's size on the page, in points.
 struct TPlacedSize {
@@ -68,7 +69,7 @@ class TPrintPDF : public TComponent {
   // CodePage. A text of plain ASCII, or in code page 1252, goes into the
   // page as its bytes in the standard font. Any other is drawn in an
   // embedded installed font that has its letters, shaped, at the same
-  // size and weight (see DrawEmbeddedText); when no installed font has
+  // size and weight (see TFontEmbedder); when no installed font has
   // them all, its bytes go in as they are.
   void TextOut(int X, int Y, const std::string& Text);
   // Places the picture with its top-left corner at (X, Y), sized by the
@@ -115,55 +116,40 @@ class TPrintPDF : public TComponent {
   bool Compress() const { return FCompress; }
   void SetCompress(bool Value) { FCompress = Value; }
 
- protected:
-  // Appends the pieces (texts, whole numbers, TEscaped texts) and CR LF.
-  template <typename... TPieces>
-  static void WriteLine(TPDFBuffer& Buffer, const TPieces&... Pieces) {
-    (AppendPiece(Buffer, Pieces), ...);
-    Buffer.Append("\r\n");
-  }
-  // Adds Size to FOffset and records the new offset.
-  void AddOffset(int Size);
-  // Offset's digits, "0"-filled on the left to ten characters.
-  static std::string PadOffset(int Offset);
+ private:
+  // The objects of a document page, the numbers taken as they are known:
+  // the content stream and its length when the page begins, the page
+  // itself at EndDoc.
+  struct TPageObjects {
+    int Content = 0;
+    int Length = 0;
+    int Page = 0;
+  };
 
-  void WriteHeader();
   void WriteInfo();
   void BeginContent();
   void EndContent();
   void WriteOutlines();
   void WriteFonts();
   void WriteFont(const char* BaseFont);
-  // Draws Text in an embedded font when it needs one and one has its
-  // letters; false when the text goes in as its bytes instead.
-  bool DrawEmbeddedText(int X, int Y, const std::string& Text);
-  // Cuts the embedded fonts down to the glyphs drawn; returns about how
-  // many bytes their objects will take, no fewer.
-  std::size_t MakeFontPrograms();
-  // The embedded fonts' objects, after the standard fonts'.
-  void WriteEmbeddedFonts();
   void WritePages();
   void WriteResources();
-  // The pictures placed since the last were written, in order.
+  // Numbers for the pictures placed since the last were numbered.
+  void ReserveImageObjects();
+  // The pictures numbered and not yet written, in order.
   void WriteImageObjects();
   void WriteImageObject(int Number);
-  // The page Page (1 for the first) and its content stream.
-  void WritePage(int Page);
+  void WritePage(const TPageObjects& Page);
   void WriteCatalog();
-  void WriteXref();
   void DrawImage(int X, int Y, TBitmap& Image);
   // The picture in FPixels, Width x Height, as picture FImageCount.
   void WriteImageTempFile(int Width, int Height);
-
- private:
-  // Every object but the content stream and the pictures is assembled in
-  // FObject between these two and then appended to FOutput.
-  void StartObject();
-  void FinishObject();
   static std::string ImageTempFile(int Number);
   void DeleteImageTempFiles();
 
-  TPDFBuffer FOutput;
+  // The document so far: its bytes, and the numbers and offsets of its
+  // objects.
+  TObjectTable FObjects;
   int FPageWidth = 612;
   int FPageHeight = 792;
   std::string FFileName;
@@ -178,36 +164,32 @@ class TPrintPDF : public TComponent {
   std::string FProducer = "Pagewright";
   bool FCompress = false;
   int FCodePage = 1252;
+  int FInfoObject = 0;
   int FPagesObject = 0;
   int FResourcesObject = 0;
   int FOutlinesObject = 0;
   int FCatalogObject = 0;
   int FFontCount = 0;
   int FImageCount = 0;
-  int FObjectCount = 0;
-  int FOffset = 0;
-  std::vector<int> FOffsets;
   std::vector<int> FFontObjects;
   TPDFBuffer FPixels;
-  TPDFBuffer FObject;
   TPDFBuffer FImageObject;
   TPDFBuffer FContent;
-  int FStreamStart = 0;
-  // The content stream object of each page, the first page's first.
-  std::vector<int> FContentObjects;
-  // The object of each picture written into the document so far, the first
-  // picture's first; a page's pictures are written when the next page
-  // starts, the last page's after the resources.
+  // Each page's objects, the first page's first.
+  std::vector<TPageObjects> FPages;
+  // The object of each picture numbered so far, the first picture's first.
+  // A page's pictures are numbered and written when the next page starts,
+  // the last page's after the resources.
   std::vector<int> FImageObjects;
   int FImagesWritten = 0;
   TRepeatedPictures FRepeatedPictures;
-  // The fonts the texts outside code page 1252 are drawn in, first used first.
-  TEmbeddedFonts FEmbeddedFonts;
+  // The fonts the texts outside code page 1252 are drawn in.
+  TFontEmbedder FFontEmbedder;
 
   // Between BeginDoc and EndDoc.
   bool FDocumentOpen = false;
   // The file a document of several pages is written into as its pages are
-  // finished; none for a document still all in FOutput.
+  // finished; none for a document still all in FObjects.
   std::unique_ptr<TAtomicFile> FFile;
   // Numbers of the temporary image files this writer made and has not
   // yet removed, and their total size.

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "calendar/engine/calendar_file.h"
-#include "calendar/engine/pdf_calendar.h"
-#include "calendar/engine/product.h"
 #include "platform/errors.h"
 #include "tests/engine/pdf_calendar_fixture.h"
 
@@ -65,10 +63,7 @@ TEST_F(PdfCalendarTest, ADocumentPathThatCannotBeCreatedLeavesNothingBehind) {
   const std::string paths[] = {Folder().File("missing/calendar.pdf"), Folder().File("plain/calendar.pdf")};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    TBitmap tile = MakeWeekendTile();
-    const std::string message = MessageOf<Exception>([&] {
-      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, path, nullptr);
-    });
+    const std::string message = MessageOf<Exception>([&] { WritePage(September2024(0, true), path); });
     EXPECT_EQ(message, "Cannot create file " + path);
     EXPECT_EQ(Entries(Folder().Path()), std::vector<std::string>{"plain"}) << "a temporary file was left";
   }
@@ -91,10 +86,7 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
 
   const std::string message = testing_support::InChildWithoutRoot([&] {
     if (chdir(work.c_str()) != 0) return std::string("cannot enter the work folder");
-    TBitmap tile = MakeWeekendTile();
-    return MessageOf<Exception>([&] {
-      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, path, nullptr);
-    });
+    return MessageOf<Exception>([&] { WritePage(September2024(0, true), path); });
   });
 
   EXPECT_EQ(message, "Cannot create file " + path);
@@ -107,14 +99,10 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
 // replaced; the pictures' files go all the same.
 TEST_F(PdfCalendarTest, ACalendarHeldOpenByAViewerStaysWhole) {
   WriteFile(Output(), "the earlier calendar");
-  TBitmap tile = MakeWeekendTile();
   std::string message;
   {
     testing_support::FileHeldOpen viewer(Output());
-    message = MessageOf<Exception>([&] {
-      WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile,
-                       ProductPageAddress, Output(), nullptr);
-    });
+    message = MessageOf<Exception>([&] { WritePage(September2024(0, true), Output()); });
   }
   EXPECT_EQ(message, "Cannot create file " + Output());
   EXPECT_EQ(ReadFile(Output()), "the earlier calendar");
@@ -128,11 +116,8 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
   WriteFile(Output(), "the earlier calendar");
   std::filesystem::create_directory("~tmpim4");
   TComponent window(nullptr);
-  TBitmap tile = MakeWeekendTile();
 
-  const std::string message = MessageOf<Exception>([&] {
-    WritePdfCalendar(September2024(1, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, Output(), &window);
-  });
+  const std::string message = MessageOf<Exception>([&] { WritePage(September2024(1, true), Output(), &window); });
 
   EXPECT_EQ(message, "Cannot create file ~tmpim4");
   EXPECT_EQ(window.ComponentCount(), 0);
@@ -142,8 +127,7 @@ TEST_F(PdfCalendarTest, AFailingTileFreesTheWriterAndItsTemporaryFilesAtOnce) {
 
 TEST_F(PdfCalendarTest, TheWriterIsGoneWhenThePageIsDone) {
   TComponent window(nullptr);
-  TBitmap tile = MakeWeekendTile();
-  WritePdfCalendar(September2024(0, true), EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, Output(), &window);
+  WritePage(September2024(0, true), Output(), &window);
   EXPECT_EQ(window.ComponentCount(), 0);
   EXPECT_EQ(ReadFile(Output()).rfind("%PDF-1.4\r\n", 0), 0u);
 }

@@ -1,7 +1,5 @@
 #include "tests/engine/pdf_calendar_fixture.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "calendar/engine/calendar_file.h"
@@ -9,27 +7,12 @@
 #include "calendar/engine/product.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "tests/support/pdf_documents.h"
 
 namespace pdf_calendar_testing {
 
-
 std::vector<std::string> ContentLines(const std::string& Pdf, int Object) {
-  // The pictures on these pages are grey tiles, whose bytes hold none of the
-  // markers looked for.
-  const std::size_t object = Pdf.find("\r\n" + std::to_string(Object) + " 0 obj\r\n");
-  const std::size_t start = Pdf.find("stream\r\n", object);
-  const std::size_t end = Pdf.find("endstream\r\n", start);
-  if (object == std::string::npos || start == std::string::npos || end == std::string::npos) {
-    ADD_FAILURE() << "no content stream";
-    return {};
-  }
-  std::vector<std::string> lines;
-  for (std::size_t at = start + 8; at < end;) {
-    const std::size_t lineEnd = Pdf.find("\r\n", at);
-    lines.push_back(Pdf.substr(at, lineEnd - at));
-    at = lineEnd + 2;
-  }
-  return lines;
+  return testing_support::Lines(testing_support::StreamOf(Pdf, Object));
 }
 
 namespace {
@@ -141,14 +124,6 @@ int CountOf(const std::string& Text, const std::string& Needle) {
   return count;
 }
 
-std::vector<std::string> Entries(const std::string& Folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 PdfCalendarTest::PdfCalendarTest() {
   SetClock([] { return LocalDateTime{2024, 9, 1, 12, 0, 0}; });
   SetScreenDpi(96);
@@ -171,6 +146,12 @@ std::string PdfCalendarTest::MakePage(const CalendarRequest& Request, int TitleW
                    [TitleWidth](const std::string&, int) { return TitleWidth; }, tile, ProductPageAddress, Output(),
                    nullptr, Options);
   return testing_support::ReadFile(Output());
+}
+
+void PdfCalendarTest::WritePage(const CalendarRequest& Request, const std::string& Path, TComponent* Owner) {
+  TBitmap tile = MakeWeekendTile();
+  WritePdfCalendar(Request, EnglishNames(), [](const std::string&, int) { return 100; }, tile, ProductPageAddress, Path,
+                   Owner);
 }
 
 }  // namespace pdf_calendar_testing

@@ -13,6 +13,7 @@
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
 #include "platform/bitmap.h"
+#include "platform/component.h"
 #include "tests/engine/september_2024.h"
 #include "tests/support/test_support.h"
 
@@ -30,8 +31,7 @@ std::vector<std::string> EmbeddedTexts(const std::string& Pdf);
 // How often Needle occurs in Text.
 int CountOf(const std::string& Text, const std::string& Needle);
 
-// The names of the entries of Folder, sorted.
-std::vector<std::string> Entries(const std::string& Folder);
+using testing_support::Entries;
 
 class PdfCalendarTest : public ::testing::Test {
  protected:
@@ -47,6 +47,10 @@ class PdfCalendarTest : public ::testing::Test {
                        const DayNameTable& DayNames = EnglishDayNames(),
                        const MonthNameTable& MonthNames = EnglishMonthNames(), const CalendarOptions& Options = {},
                        int CodePage = WesternCodePage);
+  // Writes the English page of Request with a title 100 pixels wide and a
+  // new weekend tile to Path, the writer owned by Owner. For the pages
+  // that fail, or go elsewhere than Output().
+  static void WritePage(const CalendarRequest& Request, const std::string& Path, TComponent* Owner = nullptr);
 
   std::string Output() const { return FFolder.File("calendar.pdf"); }
   const testing_support::TempFolder& Folder() const { return FFolder; }

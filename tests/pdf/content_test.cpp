@@ -94,15 +94,15 @@ TEST_F(ContentTest, EachFaceSelectsItsStandardFont) {
       w.TextOut(0, 0, "x");
     }
   });
-  const auto content = pdf_testing::Lines(pdf_testing::ContentStream(pdf));
-  const auto resources = pdf_testing::Lines(pdf_testing::ObjectText(pdf, 20));
+  const auto content = testing_support::Lines(pdf_testing::ContentStream(pdf));
+  const auto resources = testing_support::Lines(testing_support::ObjectText(pdf, 20));
   for (int face = 0; face < 14; ++face) {
     SCOPED_TRACE(face);
     const std::string resource = "/F" + std::to_string(face + 1);
     EXPECT_EQ(content[5 * static_cast<std::size_t>(face) + 1], resource + " " + std::to_string(10 + face) + " Tf");
     const int object = 5 + face;
     EXPECT_EQ(resources[5 + static_cast<std::size_t>(face)], resource + " " + std::to_string(object) + " 0 R ");
-    const auto font = pdf_testing::Lines(pdf_testing::ObjectText(pdf, object));
+    const auto font = testing_support::Lines(testing_support::ObjectText(pdf, object));
     EXPECT_EQ(font[3], "/Name " + resource);
     EXPECT_EQ(font[4], std::string("/BaseFont /") + baseFonts[face]);
     EXPECT_EQ(font[5], "/Encoding /WinAnsiEncoding");

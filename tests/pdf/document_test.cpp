@@ -14,11 +14,12 @@ namespace {
 
 using pdf_testing::ContentStream;
 using pdf_testing::EmptyDocumentGolden;
-using pdf_testing::Lines;
 using pdf_testing::MakePicture;
-using pdf_testing::ObjectText;
 using pdf_testing::OffsetsAreRight;
 using pdf_testing::WriterTest;
+using testing_support::Grey;
+using testing_support::Lines;
+using testing_support::ObjectText;
 using testing_support::ReadFile;
 
 using DocumentTest = WriterTest;
@@ -57,10 +58,26 @@ TEST_F(DocumentTest, ANewWriterHasItsDefaults) {
   EXPECT_EQ(writer.PageNumber(), 1);
 }
 
+// A writer that says when it is freed, so that a writer its owner never
+// frees fails the test with or without a leak checker.
+class WriterProbe : public TPrintPDF {
+ public:
+  WriterProbe(TComponent* Owner, bool& Freed) : TPrintPDF(Owner), FFreed(Freed) {}
+  ~WriterProbe() override { FFreed = true; }
+
+ private:
+  bool& FFreed;
+};
+
 TEST_F(DocumentTest, AnOwnerFreesItsWriter) {
-  TComponent owner(nullptr);
-  new TPrintPDF(&owner);
-  EXPECT_EQ(owner.ComponentCount(), 1);
+  bool freed = false;
+  {
+    TComponent owner(nullptr);
+    new WriterProbe(&owner, freed);
+    EXPECT_EQ(owner.ComponentCount(), 1);
+    EXPECT_FALSE(freed);
+  }
+  EXPECT_TRUE(freed);
 }
 
 // Each property goes into its own line of object 1, with "\", "(" and ")"
@@ -155,7 +172,7 @@ TEST_F(DocumentTest, ObjectsAreNumberedAroundThePictures) {
       {1, "22 0 R", "<< /Size 24", "/Root 23 0 R"},
       {12, "33 0 R", "<< /Size 35", "/Root 34 0 R"},
   };
-  TBitmap tile = MakePicture(2, 2, [](int, int) { return std::array<std::uint8_t, 3>{192, 192, 192}; });
+  TBitmap tile = MakePicture(2, 2, Grey);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Pictures);
     const std::string pdf = MakeDocument([&](TPrintPDF& w) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-using pdf_testing::Lines;
 using pdf_testing::TFakeFontFace;
+using testing_support::Lines;
 using LineList = std::vector<std::string>;
 
 TShapedGlyph Glyph(std::uint32_t Id, std::uint32_t Cluster, bool RightToLeft = false) {
@@ -122,13 +122,13 @@ TEST(EmbeddedFontTest, ASubsetsNameIsSixCapitalsThatFollowFromItsGlyphs) {
   EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "Font");
 }
 
-// The font's first object is 19: the descendant is 20, the descriptor 21,
-// the ToUnicode map 22 and the program 23.
+// The font is object 19, the descendant 20, the descriptor 21, the
+// ToUnicode map 22 and the program 23.
 TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
   const auto face = std::make_shared<TFakeFontFace>();
   TEmbeddedFont font(face, 1);
   font.AddText("ab", {Glyph(3, 0), Glyph(4, 1)});
-  font.SetObject(19);
+  font.SetObjects({19, 20, 21, 22, 23});
   const auto linesOf = [](const std::function<void(TPDFBuffer&)>& Write) {
     TPDFBuffer object;
     Write(object);
@@ -143,7 +143,7 @@ TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
                       "/FontDescriptor 21 0 R", "/CIDToGIDMap /Identity", "/W [", "3 [ 500 500 ]", "]", ">>"}));
   // Weight 700 gives stems of 50 + (700 / 65)^2 = 166 thousandths.
-  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "ABCDEF+FakeSans-Bold", program); }),
+  EXPECT_EQ(linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "ABCDEF+FakeSans-Bold"); }),
             (LineList{"<< /Type /FontDescriptor", "/FontName /ABCDEF+FakeSans-Bold", "/Flags 4",
                       "/FontBBox [ -100 -250 1200 950 ]", "/ItalicAngle 0", "/Ascent 900", "/Descent -200",
                       "/CapHeight 700", "/StemV 166", "/FontFile2 23 0 R", ">>"}));
@@ -164,7 +164,8 @@ TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
   face->MutableMetrics().FixedPitch = true;
   face->MutableMetrics().Italic = true;
   face->MutableMetrics().ItalicAngle = -12.5;
-  const LineList oblique = linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "FakeSans-Bold", {}); });
+  font.SetObjects({19, 20, 21, 22, 0});
+  const LineList oblique = linesOf([&](TPDFBuffer& o) { WriteFontDescriptor(o, font, "FakeSans-Bold"); });
   EXPECT_EQ(oblique.at(2), "/Flags 69");
   EXPECT_EQ(oblique.at(4), "/ItalicAngle -12.5");
   EXPECT_EQ(oblique.at(oblique.size() - 2), "/StemV 166");

@@ -20,11 +20,12 @@
 namespace {
 
 using pdf_testing::ContentStream;
-using pdf_testing::Lines;
 using pdf_testing::MakePicture;
-using pdf_testing::ObjectText;
 using pdf_testing::OffsetsAreRight;
 using pdf_testing::WriterTest;
+using testing_support::Grey;
+using testing_support::Lines;
+using testing_support::ObjectText;
 using testing_support::ReadFile;
 using testing_support::ScopedEnv;
 using testing_support::TempFolder;
@@ -98,7 +99,7 @@ TEST_F(EmbeddedTextTest, ATextWithACharacterNoFontHasKeepsItsBytes) {
 // DejaVu Sans Bold: five objects each right after the fourteen standard
 // fonts (19 to 23, 24 to 28), and everything after them moves up by ten.
 TEST_F(EmbeddedTextTest, EmbeddedFontsComeAfterTheStandardFontsAndTheRestMovesUp) {
-  static TBitmap tile = MakePicture(2, 1, [](int, int) { return std::array<std::uint8_t, 3>{192, 192, 192}; });
+  static TBitmap tile = MakePicture(2, 1, Grey);
   const std::string pdf = MakeDocument([](TPrintPDF& w) {
     Text(w, 1250, 1, "\x9croda");
     w.Draw(18, 101, tile);

@@ -13,10 +13,11 @@
 namespace {
 
 using pdf_testing::EmptyDocumentGolden;
-using pdf_testing::Entries;
 using pdf_testing::MakePicture;
 using pdf_testing::WriterTest;
+using testing_support::Entries;
 using testing_support::FileExists;
+using testing_support::Grey;
 using testing_support::MessageOf;
 using testing_support::ReadFile;
 using testing_support::ScopedFileSizeLimit;
@@ -24,8 +25,6 @@ using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 using FailureTest = WriterTest;
-
-std::array<std::uint8_t, 3> Grey(int, int) { return {192, 192, 192}; }
 
 TEST_F(FailureTest, AFullDiskWhileSavingKeepsTheEarlierDocument) {
   WriteFile(Output(), "earlier");

@@ -11,8 +11,8 @@
 
 namespace {
 
-using pdf_testing::Lines;
 using pdf_testing::TFakeFontFace;
+using testing_support::Lines;
 using LineList = std::vector<std::string>;
 
 TShapedGlyph Glyph(std::uint32_t Id, std::int32_t Advance, std::int32_t XOffset = 0, std::int32_t YOffset = 0) {

@@ -10,17 +10,16 @@
 namespace {
 
 using namespace std::string_literals;
-using pdf_testing::Lines;
 using pdf_testing::MakePicture;
-using pdf_testing::ObjectText;
 using pdf_testing::WriterTest;
 using testing_support::FileExists;
+using testing_support::Grey;
+using testing_support::Lines;
+using testing_support::ObjectText;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
 using ImageTest = WriterTest;
-
-std::array<std::uint8_t, 3> Grey(int, int) { return {192, 192, 192}; }
 
 // The bytes of the picture's stream in an image object.
 std::string StreamData(const std::string& Object) {

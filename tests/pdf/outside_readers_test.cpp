@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing_support::Grey;
 using testing_support::RunTool;
 
 using pdf_testing::MakePicture;
@@ -21,7 +22,7 @@ using OutsideReadersTest = WriterTest;
 // A page like the calendar's: frame twice, title, weekday names, a grid
 // with numbers and, when asked, twelve weekend tiles.
 void DrawCalendarLikePage(TPrintPDF& Writer, bool Tiles) {
-  static TBitmap tile = MakePicture(105, 137, [](int, int) { return std::array<std::uint8_t, 3>{192, 192, 192}; });
+  static TBitmap tile = MakePicture(105, 137, Grey);
   Writer.SetLineWidth(1);
   Writer.DrawRectangle(12, 12, 780, 600);
   Writer.DrawRectangle(12, 12, 780, 600);

@@ -15,26 +15,16 @@
 
 namespace {
 
-
 using pdf_testing::EmptyDocumentGolden;
-using pdf_testing::Lines;
 using pdf_testing::MakePicture;
-using pdf_testing::ObjectText;
 using pdf_testing::OffsetsAreRight;
 using pdf_testing::WriterTest;
+using testing_support::Lines;
+using testing_support::ObjectText;
 using testing_support::ReadFile;
+using testing_support::StreamOf;
 
 using PagesTest = WriterTest;
-
-// The bytes between an object's "stream" line and its "endstream".
-std::string StreamOf(const std::string& Pdf, int Number) {
-  const std::string object = ObjectText(Pdf, Number);
-  const std::size_t start = object.find("stream\r\n");
-  const std::size_t end = object.rfind("endstream\r\n");
-  if (start == std::string::npos || end == std::string::npos) return "<no stream in object " + std::to_string(Number) + ">";
-  return object.substr(start + 8, end - start - 8);
-}
-
 
 TBitmap GreyPicture(std::uint8_t Grey) {
   return MakePicture(2, 1, [Grey](int, int) { return std::array<std::uint8_t, 3>{Grey, Grey, Grey}; });

@@ -1,56 +1,18 @@
 #include "tests/pdf/pdf_test_support.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace pdf_testing {
 
+using testing_support::Lines;
 using testing_support::ReadFile;
 
 std::string EmptyDocumentGolden() { return ReadFile(DAYLOOM_PDF_GOLDEN_DIR "/empty_document.pdf"); }
 
-std::vector<std::string> Entries(const std::string& Folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::vector<std::string> Lines(std::string_view Text) {
-  std::vector<std::string> lines;
-  while (!Text.empty()) {
-    const std::size_t end = Text.find("\r\n");
-    lines.emplace_back(Text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    Text.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
-std::string ContentStream(const std::string& Pdf) {
-  const std::string object = ObjectText(Pdf, 2);
-  const std::size_t start = object.find("stream\r\n");
-  const std::size_t end = object.rfind("endstream\r\n");
-  if (start == std::string::npos || end == std::string::npos) return "<no content stream>";
-  return object.substr(start + 8, end - start - 8);
-}
-
-std::string ObjectText(const std::string& Pdf, int Number) {
-  const std::string opening = std::to_string(Number) + " 0 obj\r\n";
-  std::size_t start = Pdf.find("\r\n" + opening);
-  if (start == std::string::npos) return "<no object " + std::to_string(Number) + ">";
-  start += 2;
-  // Pictures hold any bytes, so look for the end after their stream.
-  const std::size_t streamEnd = Pdf.find("\r\nendstream\r\n", start);
-  std::size_t end = Pdf.find("\r\nendobj\r\n", start);
-  if (streamEnd != std::string::npos && streamEnd < end) end = Pdf.find("\r\nendobj\r\n", streamEnd);
-  return Pdf.substr(start, end + 10 - start);
-}
+std::string ContentStream(const std::string& Pdf) { return testing_support::StreamOf(Pdf, 2); }
 
 bool OffsetsAreRight(const std::string& Pdf, std::string* Why) {
   const auto fail = [Why](const std::string& What) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pdf/pdfwriter.h"
+#include "tests/support/pdf_documents.h"
 #include "tests/support/test_support.h"
 
 namespace pdf_testing {
@@ -21,21 +22,12 @@ namespace pdf_testing {
 // properties, begun at 12:00:00 on 1 January 2024.
 std::string EmptyDocumentGolden();
 
-// Text split at CR LF; a final CR LF gives no empty last line.
-std::vector<std::string> Lines(std::string_view Text);
-
 // The bytes between object 2's "stream" line and its "endstream".
 std::string ContentStream(const std::string& Pdf);
-
-// Object Number from its opening line to its "endobj" line, both included.
-std::string ObjectText(const std::string& Pdf, int Number);
 
 // True when every cross-reference entry, and "startxref", point at the
 // object (or table) they name. Describes the first mismatch in Why.
 bool OffsetsAreRight(const std::string& Pdf, std::string* Why);
-
-// The names of the entries of Folder, sorted.
-std::vector<std::string> Entries(const std::string& Folder);
 
 // A picture Width x Height with each pixel's red, green and blue given by
 // the callback, stored blue first as 24-bit bitmaps are.

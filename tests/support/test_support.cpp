@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,14 @@ TempHome::TempHome()
 bool FileExists(const std::string& Path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(Path, ignored));
+}
+
+std::vector<std::string> Entries(const std::string& Folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string ReadFile(const std::string& Path) {

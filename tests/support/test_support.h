@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -139,6 +140,8 @@ class FileHeldOpen {
 bool RunningUnderWine();
 
 bool FileExists(const std::string& Path);
+// The names of the entries of Folder, sorted.
+std::vector<std::string> Entries(const std::string& Folder);
 std::string ReadFile(const std::string& Path);  // empty when unreadable
 void WriteFile(const std::string& Path, const std::string& Bytes);
 

@@ -1,12 +1,7 @@
-// TPrintPDF's texts outside code page 1252: converted to Unicode, shaped
-// and drawn in an installed font that has their letters, which the
-// document then embeds.
-
-#include <algorithm>
+#include "pdf/font_embedder.h"
 
 #include "pdf/font_objects.h"
 #include "pdf/glyph_text.h"
-#include "pdf/pdfwriter.h"
 #include "platform/code_page.h"
 #include "platform/font_source.h"
 
@@ -27,57 +22,65 @@ bool StyleOfFace(int Face, TFontStyle& Style) {
 
 }  // namespace
 
-bool TPrintPDF::DrawEmbeddedText(int X, int Y, const std::string& Text) {
-  if (FCodePage == WesternCodePage || IsPlainAscii(Text)) return false;
+bool TFontEmbedder::DrawText(TPDFBuffer& Content, int Face, int Size, int CodePage, long long X, long long Y,
+                             const std::string& Text) {
+  if (CodePage == WesternCodePage || IsPlainAscii(Text)) return false;
   TFontStyle style;
-  if (!StyleOfFace(FFont->Face, style)) return false;
-  const std::string utf8 = CodePageToUtf8(Text, FCodePage);
+  if (!StyleOfFace(Face, style)) return false;
+  const std::string utf8 = CodePageToUtf8(Text, CodePage);
   if (utf8.empty()) return false;  // a code page this system cannot convert
   const std::shared_ptr<const TFontFace> face = FindFontFace(utf8, style);
   if (!face) return false;
   const TShapedText glyphs = face->Shape(utf8);
-  TEmbeddedFont& font = FEmbeddedFonts.For(face);
+  TEmbeddedFont& font = FFonts.For(face);
   font.AddText(utf8, glyphs);
   const bool syntheticBold = style.Bold && !face->Metrics().Bold;
-  WriteGlyphText(FContent, font, FFont->Size, X, static_cast<long long>(FPageHeight) - Y, glyphs, syntheticBold);
+  WriteGlyphText(Content, font, Size, X, Y, glyphs, syntheticBold);
   return true;
 }
 
-std::size_t TPrintPDF::MakeFontPrograms() {
+std::size_t TFontEmbedder::MakePrograms() {
   // Besides the program, a glyph takes a few bytes in the widths and a
   // line in the ToUnicode map; the dictionaries and the map's frame take
   // about a kilobyte.
   constexpr std::size_t BytesPerGlyph = 64;
   constexpr std::size_t BytesPerFont = 2048;
   std::size_t bytes = 0;
-  for (TEmbeddedFont& font : FEmbeddedFonts) {
+  for (TEmbeddedFont& font : FFonts) {
     font.SetProgram(font.Face().Program(font.GlyphIds()));
     bytes += font.Program().Bytes.size() + BytesPerGlyph * font.Glyphs().size() + BytesPerFont;
   }
   return bytes;
 }
 
-void TPrintPDF::WriteEmbeddedFonts() {
+void TFontEmbedder::WriteFonts(TObjectTable& Objects) {
   TPDFBuffer stream;
-  for (TEmbeddedFont& font : FEmbeddedFonts) {
+  for (TEmbeddedFont& font : FFonts) {
     const TFontProgram& program = font.Program();
+    TEmbeddedFont::TObjects numbers;
+    numbers.Type0 = Objects.Reserve();
+    numbers.CIDFont = Objects.Reserve();
+    numbers.Descriptor = Objects.Reserve();
+    numbers.ToUnicode = Objects.Reserve();
+    if (!program.Bytes.empty()) numbers.FontFile = Objects.Reserve();
+    font.SetObjects(numbers);
+
     const std::string baseFont = font.BaseFont(program.Subset);
-    font.SetObject(FObjectCount + 1);
-    StartObject();
-    WriteType0Font(FObject, font, baseFont);
-    FinishObject();
-    StartObject();
-    WriteCIDFont(FObject, font, baseFont);
-    FinishObject();
-    StartObject();
-    WriteFontDescriptor(FObject, font, baseFont, program);
-    FinishObject();
-    StartObject();
-    WriteToUnicode(FObject, font, stream);
-    FinishObject();
-    if (FontObjectCount(program) < 5) continue;
-    StartObject();
-    WriteFontFile2(FObject, program);
-    FinishObject();
+    WriteType0Font(Objects.Begin(numbers.Type0), font, baseFont);
+    Objects.End();
+    WriteCIDFont(Objects.Begin(numbers.CIDFont), font, baseFont);
+    Objects.End();
+    WriteFontDescriptor(Objects.Begin(numbers.Descriptor), font, baseFont);
+    Objects.End();
+    WriteToUnicode(Objects.Begin(numbers.ToUnicode), font, stream);
+    Objects.End();
+    if (numbers.FontFile == 0) continue;
+    WriteFontFile2(Objects.Begin(numbers.FontFile), program);
+    Objects.End();
   }
+}
+
+void TFontEmbedder::WriteResources(TPDFBuffer& Resources) const {
+  for (const TEmbeddedFont& font : FFonts)
+    WriteLine(Resources, "/FE", font.Number(), " ", font.Objects().Type0, " 0 R ");
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The texts of a document outside code page 1252: converted to Unicode,
+// shaped and drawn in an installed font that has their letters, which the
+// document then embeds, cut down to the glyphs drawn. The embedder
+// numbers its fonts' objects itself, from the document's object table.
+
+#include <cstddef>
+#include <string>
+
+#include "pdf/embedded_font.h"
+#include "pdf/object_table.h"
+#include "pdf/pdf_buffer.h"
+
+class TFontEmbedder {
+ public:
+  // Forgets the fonts of the document before.
+  void Clear() { FFonts.Clear(); }
+
+  // Draws Text, whose bytes are in CodePage, into Content in an embedded
+  // font that stands in for the standard font Face (0 to 13) at Size
+  // points, the pen at (X, Y) in PDF's own space (y up). False, with
+  // nothing drawn, when the text needs no such font (plain ASCII, code
+  // page 1252, Symbol and ZapfDingbats) or no installed font has all its
+  // letters: it then goes in as its bytes.
+  bool DrawText(TPDFBuffer& Content, int Face, int Size, int CodePage, long long X, long long Y,
+                const std::string& Text);
+
+  // Cuts the fonts down to the glyphs drawn; returns about how many bytes
+  // their objects will take, no fewer.
+  std::size_t MakePrograms();
+  // Reserves the fonts' objects in Objects and writes them, each font's
+  // together, in the order the fonts were first used.
+  void WriteFonts(TObjectTable& Objects);
+  // The fonts' lines of the page resources' font dictionary, once they are
+  // written: "/FE<n> <object> 0 R ".
+  void WriteResources(TPDFBuffer& Resources) const;
+
+ private:
+  TEmbeddedFonts FFonts;
+};
