@@ -26,8 +26,11 @@ const DayNameTable& EnglishDayNames() {
 }
 
 const MonthNameTable& EnglishMonthNames() {
-  static const MonthNameTable names{"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
+  static const MonthNameTable names = [] {
+    MonthNameTable texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = EnglishMonthTexts[i];
+    return texts;
+  }();
   return names;
 }
 

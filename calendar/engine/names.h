@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/code_page.h"
 #include "platform/regional_names.h"
@@ -11,9 +12,14 @@
 using DayNameTable = std::array<std::string, 7>;     // 0 = Sunday
 using MonthNameTable = std::array<std::string, 12>;  // 0 = January
 
+// The English month names as texts known at compile time, for tables built
+// then (the window's month list); EnglishMonthNames() holds the same.
+inline constexpr std::array<std::string_view, 12> EnglishMonthTexts{
+    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+    "December"};
+
 const DayNameTable& EnglishDayNames();
 const MonthNameTable& EnglishMonthNames();
-
 
 // The names one calendar prints, and the code page their bytes are in: it
 // goes with them to the PDF page, which draws texts outside code page 1252

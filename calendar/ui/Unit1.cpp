@@ -7,11 +7,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringList>
 #include <cstddef>
-#include <iterator>
+#include <string_view>
 
 #include "calendar/engine/calendar_file.h"
+#include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/ui/color_dialog.h"
 #include "calendar/ui/image_control.h"
@@ -23,23 +23,62 @@
 
 namespace {
 
-template <class Control>
-Control* Place(Control* Widget, const char* Name, int Left, int Top, int Width, int Height) {
-  Widget->setObjectName(QString::fromLatin1(Name));
-  Widget->setGeometry(Left, Top, Width, Height);
-  return Widget;
+// The table's texts are plain ASCII.
+QString Text(std::string_view Source) {
+  return QString::fromLatin1(Source.data(), static_cast<qsizetype>(Source.size()));
 }
 
+// A control of the described kind, with its caption and items, in its
+// designed state.
+QWidget* MakeControl(const TControlDescription& Control, QWidget* Parent) {
+  switch (Control.Kind) {
+    case TControlKind::Picture:
+      return new TImage(Parent);
+    case TControlKind::GroupBox:
+      return new QGroupBox(Text(Control.Caption), Parent);
+    case TControlKind::DropDownList: {
+      auto* List = new QComboBox(Parent);
+      for (std::string_view Item : Control.Items) List->addItem(Text(Item));
+      List->setMaxVisibleItems(List->count());
+      List->setCurrentIndex(-1);
+      return List;
+    }
+    case TControlKind::SpinEdit: {
+      auto* Year = new TSpinEdit(Parent);
+      Year->SetRules(YearFieldRules);
+      Year->SetValue(Form1Description.InitialYear);
+      return Year;
+    }
+    case TControlKind::CheckBox:
+      return new QCheckBox(Text(Control.Caption), Parent);
+    case TControlKind::Panel: {
+      auto* Swatch = new QFrame(Parent);
+      Swatch->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      Swatch->setAutoFillBackground(true);
+      return Swatch;
+    }
+    case TControlKind::Button:
+      return new TPushButton(Text(Control.Caption), Parent);
+    case TControlKind::StatusBar: {
+      // The last panel fills the bar whatever its own width.
+      auto* Bar = new TStatusBar(Parent);
+      Bar->AddPanel(Form1Description.NoticeWidth, {});
+      Bar->AddPanel(50, {});
+      return Bar;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromLatin1(ApplicationTitle));
+  setObjectName(Text(Form1Description.Name));
+  setWindowTitle(Text(Form1Description.Caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(365, 372);
-  move(188, 112);
+  setFixedSize(Form1Description.ClientWidth, Form1Description.ClientHeight);
+  move(Form1Description.Left, Form1Description.Top);
   setFont(WindowFont());
   QPalette Colors = palette();
   Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
@@ -51,59 +90,52 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessage
   FLogic.FormCreate();
 }
 
+QWidget* TForm1::Control(TControlId Id) const {
+  return findChild<QWidget*>(Text(Form1Description.Control(Id).Name));
+}
+
+template <class Kind>
+Kind* TForm1::Control(TControlId Id) const {
+  auto* Typed = qobject_cast<Kind*>(Control(Id));
+  Q_ASSERT(Typed != nullptr);
+  return Typed;
+}
+
 void TForm1::CreateControls() {
-  Image1 = Place(new TImage(this), "Image1", 0, 0, 368, 67);
+  for (const TControlDescription& Described : Form1Description.Controls) {
+    QWidget* Widget = MakeControl(Described, Described.Group ? Control(*Described.Group) : this);
+    Widget->setObjectName(Text(Described.Name));
+    const TPlace& Place = Described.Place;
+    Widget->setGeometry(Place.Left, Place.Top, Place.Width, Place.Height);
+    if (!Described.Hint.empty()) Widget->setToolTip(Text(Described.Hint));
+    if (Described.Link) Widget->setCursor(Qt::PointingHandCursor);
+    if (!Described.Visible) Widget->hide();
+  }
+
+  Image1 = Control<TImage>(IdImage1);
+  GroupBox1 = Control<QGroupBox>(IdGroupBox1);
+  Combo2 = Control<QComboBox>(IdCombo2);
+  SpinEdit1 = Control<TSpinEdit>(IdSpinEdit1);
+  GroupBox2 = Control<QGroupBox>(IdGroupBox2);
+  Combo1 = Control<QComboBox>(IdCombo1);
+  CheckBox1 = Control<QCheckBox>(IdCheckBox1);
+  Panel1 = Control<QFrame>(IdPanel1);
+  Button5 = Control<QPushButton>(IdButton5);
+  CheckBox2 = Control<QCheckBox>(IdCheckBox2);
+  CheckBox3 = Control<QCheckBox>(IdCheckBox3);
+  Button1 = Control<QPushButton>(IdButton1);
+  StatusBar1 = Control<TStatusBar>(IdStatusBar1);
+  Image2 = Control<TImage>(IdImage2);
+  Button3 = Control<QPushButton>(IdButton3);
   Image1->SetPicture(MakeBanner());
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(QStringLiteral("Click for version information..."));
-
-  GroupBox1 = Place(new QGroupBox(QStringLiteral("For which month would you like to make a calendar?"), this),
-                    "GroupBox1", 8, 80, 353, 65);
-  Combo2 = Place(new QComboBox(GroupBox1), "Combo2", 64, 25, 153, 24);
-  Combo2->addItems({"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                    "October", "November", "December"});
-  Combo2->setMaxVisibleItems(12);
-  Combo2->setCurrentIndex(-1);
-  SpinEdit1 = Place(new TSpinEdit(GroupBox1), "SpinEdit1", 224, 24, 65, 26);
-  SpinEdit1->SetRules(YearFieldRules);
-  SpinEdit1->SetValue(2000);
-
-  GroupBox2 = Place(new QGroupBox(QStringLiteral("Should a week start on Monday or Sunday?"), this), "GroupBox2",
-                    8, 152, 353, 161);
-  Combo1 = Place(new QComboBox(GroupBox2), "Combo1", 64, 25, 145, 24);
-  Combo1->addItems({"Monday", "Sunday"});
-  Combo1->setCurrentIndex(-1);
-  CheckBox1 = Place(new QCheckBox(QStringLiteral("Color weekends with another color"), GroupBox2), "CheckBox1",
-                    64, 56, 257, 17);
-  Panel1 = Place(new QFrame(GroupBox2), "Panel1", 80, 76, 25, 25);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setAutoFillBackground(true);
-  Button5 = Place(new TPushButton(QStringLiteral("Select color..."), GroupBox2), "Button5", 111, 76, 113, 25);
-  CheckBox2 = Place(new QCheckBox(QStringLiteral("Use localized names of days and months"), GroupBox2),
-                    "CheckBox2", 64, 104, 273, 17);
-  CheckBox3 = Place(new QCheckBox(QStringLiteral("Create as PDF instead of HTML"), GroupBox2), "CheckBox3", 64,
-                    128, 273, 17);
-
-  Button1 = Place(new TPushButton(QStringLiteral("Create and view"), this), "Button1", 208, 319, 137, 25);
-
-  StatusBar1 = Place(new TStatusBar(this), "StatusBar1", 0, 353, 365, 19);
-  StatusBar1->AddPanel(170, {});
-  StatusBar1->AddPanel(50, {});
-  StatusBar1->setCursor(Qt::PointingHandCursor);
-
-  Image2 = Place(new TImage(this), "Image2", 16, 56, 105, 137);
   Image2->SetPicture(MakeWeekendTile());
-  Image2->hide();
-  Button3 = Place(new TPushButton(QStringLiteral("Button3"), this), "Button3", 272, 194, 75, 25);
-  Button3->hide();
   ColorDialog1 = new TColorDialog(this);
   ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
-  // The keyboard goes from "Create and view" through the choices in the
-  // order they are made; the window opens with "Create and view" focused.
-  QWidget* const TabOrder[] = {Button1, Combo2, SpinEdit1, Combo1, CheckBox1, CheckBox2, CheckBox3, Button5};
-  for (std::size_t I = 1; I < std::size(TabOrder); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
-  Button1->setFocus();
+  // The window opens with the first control of the tab order focused.
+  for (std::size_t I = 1; I < Form1TabOrder.size(); ++I)
+    setTabOrder(Control(Form1TabOrder[I - 1]), Control(Form1TabOrder[I]));
+  Control(Form1TabOrder.front())->setFocus();
 }
 
 void TForm1::BindEvents() {

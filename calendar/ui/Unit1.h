@@ -10,6 +10,7 @@
 
 #include "calendar/form/form_logic.h"
 #include "calendar/form/form_view.h"
+#include "calendar/form/window_description.h"
 #include "calendar/ui/message_boxes.h"
 
 class QCheckBox;
@@ -60,6 +61,10 @@ class TForm1 : public QWidget, private TFormView {
  private:
   void CreateControls();
   void BindEvents();
+  // The control of the window's description with that id.
+  QWidget* Control(TControlId Id) const;
+  template <class Kind>
+  Kind* Control(TControlId Id) const;
   QCheckBox* Box(TCheckBox Which) const;
 
   int MonthIndex() const override;

@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "calendar/engine/calendar_file.h"
 #include "calendar/engine/names.h"
-#include "calendar/form/error_box.h"
+#include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/win32/controls.h"
 #include "calendar/win32/dialogs.h"
@@ -21,15 +23,6 @@ namespace {
 constexpr UINT WM_FORM_ACTIVATED = WM_APP + 1;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int ClientWidth = 365;
-constexpr int ClientHeight = 372;
-
-constexpr TPlace GroupBox1Place{8, 80, 353, 65};
-constexpr TPlace GroupBox2Place{8, 152, 353, 161};
-
-const char* const MonthItems[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-const char* const WeekStartItems[] = {"Monday", "Sunday"};
 
 void RegisterForm1Class(HINSTANCE Instance, WNDPROC Procedure) {
   WNDCLASSEXA Class{};
@@ -46,6 +39,13 @@ void RegisterForm1Class(HINSTANCE Instance, WNDPROC Procedure) {
   RegisterClassExA(&Class);
 }
 
+// The banner and the status bar: the hand pointer over them.
+bool IsLink(HWND Control) {
+  const int Id = GetDlgCtrlID(Control);
+  return std::ranges::any_of(Form1Description.Controls,
+                             [Id](const TControlDescription& Each) { return Each.Link && Each.Id == Id; });
+}
+
 bool IsPushButton(HWND Control) {
   char ClassName[16] = "";
   GetClassNameA(Control, ClassName, sizeof ClassName);
@@ -59,10 +59,11 @@ TForm1::TForm1(HINSTANCE Instance) : FTile(MakeWeekendTile()), FLogic(*this) {
   RegisterForm1Class(Instance, WindowProc);
   // The designed client area at the designed place, not centred; a fixed
   // border, a minimize box and no maximize box.
-  RECT Outer{0, 0, ClientWidth, ClientHeight};
+  RECT Outer{0, 0, Form1Description.ClientWidth, Form1Description.ClientHeight};
   AdjustWindowRectEx(&Outer, FormStyle, FALSE, 0);
-  CreateWindowExA(0, Form1ClassName, ApplicationTitle, FormStyle, 188, 112, Outer.right - Outer.left,
-                  Outer.bottom - Outer.top, nullptr, nullptr, Instance, this);
+  CreateWindowExA(0, Form1ClassName, std::string(Form1Description.Caption).c_str(), FormStyle, Form1Description.Left,
+                  Form1Description.Top, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr, Instance,
+                  this);
   FFont = CreateWindowFont();
   CreateControls();
   FLogic.FormCreate();
@@ -83,65 +84,79 @@ void TForm1::Show(int CmdShow) {
 
 void TForm1::CreateControls() {
   const HINSTANCE Instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(FHandle, GWLP_HINSTANCE));
-  // The tab order is the order of creation: "Create and view", then the
-  // choices in the order they are made. The group boxes come after the
-  // controls they frame, below them.
-  CreateControl(FHandle, "BUTTON", "Create and view", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON,
-                {208, 319, 137, 25}, IdButton1, FFont);
-  CreateDropDownList(FHandle, WithinGroup(GroupBox1Place, {64, 25, 153, 24}), IdCombo2, FFont, MonthItems,
-                     static_cast<int>(std::size(MonthItems)));
-  FSpinEdit1 = std::make_unique<TSpinEdit>(FHandle, WithinGroup(GroupBox1Place, {224, 24, 65, 26}), FFont,
-                                           YearFieldRules);
-  FSpinEdit1->SetText(YearFieldRules.TextOf(2000));
-  CreateDropDownList(FHandle, WithinGroup(GroupBox2Place, {64, 25, 145, 24}), IdCombo1, FFont, WeekStartItems,
-                     static_cast<int>(std::size(WeekStartItems)));
-  const DWORD Box = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-  CreateControl(FHandle, "BUTTON", "Color weekends with another color", Box,
-                WithinGroup(GroupBox2Place, {64, 56, 257, 17}), IdCheckBox1, FFont);
-  CreateControl(FHandle, "BUTTON", "Use localized names of days and months", Box,
-                WithinGroup(GroupBox2Place, {64, 104, 273, 17}), IdCheckBox2, FFont);
-  CreateControl(FHandle, "BUTTON", "Create as PDF instead of HTML", Box,
-                WithinGroup(GroupBox2Place, {64, 128, 273, 17}), IdCheckBox3, FFont);
-  CreateControl(FHandle, "BUTTON", "Select color...", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                WithinGroup(GroupBox2Place, {111, 76, 113, 25}), IdButton5, FFont);
-
-  // The swatch: painted by the window, raised, in the chosen colour.
-  CreateControl(FHandle, "STATIC", "", WS_VISIBLE | SS_OWNERDRAW, WithinGroup(GroupBox2Place, {80, 76, 25, 25}),
-                IdPanel1, FFont);
+  HWND Tooltips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr, Instance, nullptr);
+  // The dialog keys take the tab order from the order of creation: first
+  // the controls of the tab order, then the others, the group boxes last,
+  // so that they lie beneath the controls they frame.
+  for (TControlId Id : Form1TabOrder) MakeControl(Form1Description.Control(Id), Tooltips);
+  for (const TControlDescription& Described : Form1Description.Controls) {
+    if (Described.TabOrder == NotATabStop && Described.Kind != TControlKind::GroupBox)
+      MakeControl(Described, Tooltips);
+  }
+  for (const TControlDescription& Described : Form1Description.Controls) {
+    if (Described.Kind == TControlKind::GroupBox) MakeControl(Described, Tooltips);
+  }
 
   FBanner = static_cast<HBITMAP>(LoadImageA(Instance, BannerResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  HWND Image1 = CreateControl(FHandle, "STATIC", "", WS_VISIBLE | SS_BITMAP | SS_NOTIFY, {0, 0, 368, 67},
-                              IdImage1, FFont);
-  SendMessageA(Image1, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(FBanner));
-  HWND Tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr, Instance, nullptr);
+  SendMessageA(Control(IdImage1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(FBanner));
+  FTileHandle = BitmapHandle(FTile);
+  SendMessageA(Control(IdImage2), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(FTileHandle));
+
+  FFocused = Control(Form1TabOrder.front());
+}
+
+void TForm1::MakeControl(const TControlDescription& Described, HWND Tooltips) {
+  // A group box's controls are the window's children, as in a dialog.
+  const TPlace Place = Form1Description.PlaceInWindow(Described);
+  const std::string Caption(Described.Caption);
+  const TControlId Id = Described.Id;
+  DWORD Style = Described.Visible ? WS_VISIBLE : 0;
+  if (Described.TabOrder != NotATabStop) Style |= WS_TABSTOP;
+  // The first control of the tab order starts the dialog keys' one group.
+  if (Described.TabOrder == 0) Style |= WS_GROUP;
+  switch (Described.Kind) {
+    case TControlKind::Picture:
+      CreateControl(FHandle, "STATIC", "", Style | SS_BITMAP | (Described.Link ? SS_NOTIFY : 0), Place, Id, FFont);
+      break;
+    case TControlKind::GroupBox:
+      CreateControl(FHandle, "BUTTON", Caption.c_str(), Style | BS_GROUPBOX, Place, Id, FFont);
+      break;
+    case TControlKind::DropDownList:
+      CreateDropDownList(FHandle, Style, Place, Id, FFont, Described.Items);
+      break;
+    case TControlKind::SpinEdit:
+      FSpinEdit1 = std::make_unique<TSpinEdit>(FHandle, Style, Place, FFont, YearFieldRules);
+      FSpinEdit1->SetText(YearFieldRules.TextOf(Form1Description.InitialYear));
+      break;
+    case TControlKind::CheckBox:
+      CreateControl(FHandle, "BUTTON", Caption.c_str(), Style | BS_AUTOCHECKBOX, Place, Id, FFont);
+      break;
+    case TControlKind::Panel:
+      // The swatch: painted by the window, raised, in the chosen colour.
+      CreateControl(FHandle, "STATIC", "", Style | SS_OWNERDRAW, Place, Id, FFont);
+      break;
+    case TControlKind::Button:
+      CreateControl(FHandle, "BUTTON", Caption.c_str(), Style | BS_PUSHBUTTON, Place, Id, FFont);
+      break;
+    case TControlKind::StatusBar: {
+      HWND Bar = CreateControl(FHandle, STATUSCLASSNAMEA, "", Style | CCS_NORESIZE | CCS_NOPARENTALIGN, Place, Id,
+                               FFont);
+      // The notice's panel, then the address's to the right end.
+      int Parts[] = {Form1Description.NoticeWidth, -1};
+      SendMessageA(Bar, SB_SETPARTS, std::size(Parts), reinterpret_cast<LPARAM>(Parts));
+      break;
+    }
+  }
+  if (Described.Hint.empty()) return;
+  std::string Hint(Described.Hint);
   TOOLINFOA Tool{};
   Tool.cbSize = sizeof Tool;
   Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   Tool.hwnd = FHandle;
-  Tool.uId = reinterpret_cast<UINT_PTR>(Image1);
-  Tool.lpszText = const_cast<char*>("Click for version information...");
-  SendMessageA(Tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&Tool));
-
-  HWND StatusBar1 = CreateControl(FHandle, STATUSCLASSNAMEA, "", WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                                  {0, 353, 365, 19}, IdStatusBar1, FFont);
-  // The first panel 170 pixels wide, the second to the right end.
-  int Parts[] = {170, -1};
-  SendMessageA(StatusBar1, SB_SETPARTS, std::size(Parts), reinterpret_cast<LPARAM>(Parts));
-
-  CreateControl(FHandle, "BUTTON", "For which month would you like to make a calendar?",
-                WS_VISIBLE | BS_GROUPBOX, GroupBox1Place, IdGroupBox1, FFont);
-  CreateControl(FHandle, "BUTTON", "Should a week start on Monday or Sunday?", WS_VISIBLE | BS_GROUPBOX,
-                GroupBox2Place, IdGroupBox2, FFont);
-
-  // Never shown: the weekend tile the PDF calendar draws, and the button
-  // whose click makes the PDF calendar.
-  FTileHandle = BitmapHandle(FTile);
-  HWND Image2 = CreateControl(FHandle, "STATIC", "", SS_BITMAP, {16, 56, 105, 137}, IdImage2, FFont);
-  SendMessageA(Image2, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(FTileHandle));
-  CreateControl(FHandle, "BUTTON", "Button3", BS_PUSHBUTTON, {272, 194, 75, 25}, IdButton3, FFont);
-
-  FFocused = Control(IdButton1);
+  Tool.uId = reinterpret_cast<UINT_PTR>(Control(Id));
+  Tool.lpszText = Hint.data();
+  SendMessageA(Tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&Tool));
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -180,9 +195,8 @@ LRESULT TForm1::Dispatch(UINT Message, WPARAM WParam, LPARAM LParam) {
       }
       break;
     case WM_SETCURSOR: {
-      // The banner and the status bar are links: the hand pointer.
       const HWND Under = reinterpret_cast<HWND>(WParam);
-      if (LOWORD(LParam) == HTCLIENT && (Under == Control(IdImage1) || Under == Control(IdStatusBar1))) {
+      if (LOWORD(LParam) == HTCLIENT && IsChild(FHandle, Under) && IsLink(Under)) {
         SetCursor(LoadCursorA(nullptr, IDC_HAND));
         return TRUE;
       }

@@ -12,7 +12,7 @@
 
 #include "calendar/form/form_logic.h"
 #include "calendar/form/form_view.h"
-#include "calendar/win32/control_ids.h"
+#include "calendar/form/window_description.h"
 #include "platform/bitmap.h"
 
 class TSpinEdit;
@@ -40,6 +40,7 @@ class TForm1 : private TFormView {
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT Dispatch(UINT Message, WPARAM WParam, LPARAM LParam);
   void CreateControls();
+  void MakeControl(const TControlDescription& Described, HWND Tooltips);
   void OnActivate(bool Active);
   void OnCommand(int Id, int Code);
   LRESULT OnNotify(const NMHDR& Header, LPARAM LParam);

@@ -2,11 +2,9 @@
 
 #include <commctrl.h>
 
-#include "platform/window_font.h"
+#include <string>
 
-TPlace WithinGroup(const TPlace& Group, const TPlace& Inner) {
-  return {Group.Left + Inner.Left, Group.Top + Inner.Top, Inner.Width, Inner.Height};
-}
+#include "platform/window_font.h"
 
 HFONT CreateWindowFont() {
   return CreateFontA(-WindowFontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -23,11 +21,14 @@ HWND CreateControl(HWND Parent, const char* ClassName, const char* Text, DWORD S
   return Control;
 }
 
-HWND CreateDropDownList(HWND Parent, const TPlace& Place, TControlId Id, HFONT Font, const char* const* Items,
-                        int Count) {
-  HWND Combo = CreateControl(Parent, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                             Place, Id, Font);
-  for (int I = 0; I < Count; ++I) SendMessageA(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Items[I]));
+HWND CreateDropDownList(HWND Parent, DWORD Style, const TPlace& Place, TControlId Id, HFONT Font,
+                        std::span<const std::string_view> Items) {
+  HWND Combo = CreateControl(Parent, "COMBOBOX", "", Style | WS_VSCROLL | CBS_DROPDOWNLIST, Place, Id, Font);
+  for (std::string_view Item : Items) {
+    const std::string Text(Item);
+    SendMessageA(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+  }
+  const int Count = static_cast<int>(Items.size());
   // The closed box is as high as its selection field and a fixed frame:
   // set the field once to learn the frame, then to the designed height.
   const auto ClosedHeight = [Combo] {

@@ -4,18 +4,10 @@
 
 #include <windows.h>
 
-#include "calendar/win32/control_ids.h"
+#include <span>
+#include <string_view>
 
-struct TPlace {
-  int Left;
-  int Top;
-  int Width;
-  int Height;
-};
-
-// The place Inner, given within a group box at Group, within the window:
-// a group box's controls are the window's children, as in a dialog.
-TPlace WithinGroup(const TPlace& Group, const TPlace& Inner);
+#include "calendar/form/window_description.h"
 
 // "MS Sans Serif" with a character height of 13 pixels. The caller deletes it.
 HFONT CreateWindowFont();
@@ -27,5 +19,5 @@ HWND CreateControl(HWND Parent, const char* ClassName, const char* Text, DWORD S
 
 // A drop-down list (list only) with Items, whose closed box is Place.Height
 // pixels high and whose open list shows every item.
-HWND CreateDropDownList(HWND Parent, const TPlace& Place, TControlId Id, HFONT Font, const char* const* Items,
-                        int Count);
+HWND CreateDropDownList(HWND Parent, DWORD Style, const TPlace& Place, TControlId Id, HFONT Font,
+                        std::span<const std::string_view> Items);

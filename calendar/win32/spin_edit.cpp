@@ -15,11 +15,12 @@ wchar_t DecimalSeparator() {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(HWND Parent, const TPlace& Place, HFONT Font, const TSpinEditRules& Rules) : FRules(Rules) {
+TSpinEdit::TSpinEdit(HWND Parent, DWORD Style, const TPlace& Place, HFONT Font, const TSpinEditRules& Rules)
+    : FRules(Rules) {
   const HINSTANCE Instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Parent, GWLP_HINSTANCE));
   // A Unicode edit control, so that each typed character arrives whole
   // (in the ANSI code page a character can take two messages).
-  FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+  FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | Style | ES_AUTOHSCROLL,
                           Place.Left, Place.Top, Place.Width, Place.Height, Parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdSpinEdit1)), Instance, nullptr);
   SendMessageW(FEdit, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
@@ -31,7 +32,7 @@ TSpinEdit::TSpinEdit(HWND Parent, const TPlace& Place, HFONT Font, const TSpinEd
   // UDN_DELTAPOS goes to Step, which applies the field's rules.
   const int ArrowsWidth = GetSystemMetrics(SM_CXVSCROLL);
   SetWindowPos(FEdit, nullptr, 0, 0, Place.Width - ArrowsWidth, Place.Height, SWP_NOMOVE | SWP_NOZORDER);
-  FArrows = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS,
+  FArrows = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | (Style & WS_VISIBLE) | UDS_ARROWKEYS,
                             Place.Left + Place.Width - ArrowsWidth, Place.Top, ArrowsWidth, Place.Height, Parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdSpinEdit1Arrows)), Instance, nullptr);
   SendMessageA(FArrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(FEdit), 0);

@@ -12,8 +12,9 @@
 
 class TSpinEdit {
  public:
-  // Makes the edit control and its spin buttons in Place, both together.
-  TSpinEdit(HWND Parent, const TPlace& Place, HFONT Font, const TSpinEditRules& Rules);
+  // Makes the edit control and its spin buttons in Place, both together;
+  // Style holds WS_VISIBLE and WS_TABSTOP as the field has them.
+  TSpinEdit(HWND Parent, DWORD Style, const TPlace& Place, HFONT Font, const TSpinEditRules& Rules);
   ~TSpinEdit();
   TSpinEdit(const TSpinEdit&) = delete;
   TSpinEdit& operator=(const TSpinEdit&) = delete;

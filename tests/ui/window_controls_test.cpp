@@ -1,6 +1,6 @@
-// The window as designed: every control's name, kind, place, text and
-// items, the tab order and first focus, the fixed size, and a screenshot
-// for people to look at.
+// The window as its description has it: every control's name, kind,
+// place, text and items, the tab order and first focus, the fixed size,
+// and a screenshot for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,13 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 
 #include "calendar/engine/product.h"
+#include "calendar/form/window_description.h"
+#include "calendar/form/year_field.h"
 #include "calendar/ui/image_control.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
@@ -23,36 +27,40 @@
 
 namespace {
 
-struct ControlCase {
-  const char* Name;
-  const char* Kind;
-  const char* Parent;
-  QRect Place;
-  QString Text;
+const TWindowDescription& Design = Form1Description;
+
+QString Text(std::string_view Source) {
+  return QString::fromLatin1(Source.data(), static_cast<qsizetype>(Source.size()));
+}
+
+QRect Rect(const TPlace& Place) { return {Place.Left, Place.Top, Place.Width, Place.Height}; }
+
+// The Qt class each kind of control is made of.
+const char* ClassOf(TControlKind Kind) {
+  switch (Kind) {
+    case TControlKind::Picture: return "TImage";
+    case TControlKind::GroupBox: return "QGroupBox";
+    case TControlKind::DropDownList: return "QComboBox";
+    case TControlKind::SpinEdit: return "TSpinEdit";
+    case TControlKind::CheckBox: return "QCheckBox";
+    case TControlKind::Panel: return "QFrame";
+    case TControlKind::Button: return "TPushButton";
+    case TControlKind::StatusBar: return "TStatusBar";
+  }
+  return "";
+}
+
+// What the control shows at first: its caption, or the year field's year.
+QString DesignedText(const TControlDescription& Control) {
+  if (Control.Kind == TControlKind::SpinEdit) return QString::number(Design.InitialYear);
+  return Text(Control.Caption);
+}
+
+QStringList DesignedItems(const TControlDescription& Control) {
   QStringList Items;
-  bool Shown;
-};
-
-const QStringList MonthItems = {"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
-
-const ControlCase Controls[] = {
-    {"Image1", "TImage", "Form1", {0, 0, 368, 67}, "", {}, true},
-    {"GroupBox1", "QGroupBox", "Form1", {8, 80, 353, 65}, "For which month would you like to make a calendar?", {}, true},
-    {"Combo2", "QComboBox", "GroupBox1", {64, 25, 153, 24}, "", MonthItems, true},
-    {"SpinEdit1", "TSpinEdit", "GroupBox1", {224, 24, 65, 26}, "2000", {}, true},
-    {"GroupBox2", "QGroupBox", "Form1", {8, 152, 353, 161}, "Should a week start on Monday or Sunday?", {}, true},
-    {"Combo1", "QComboBox", "GroupBox2", {64, 25, 145, 24}, "", {"Monday", "Sunday"}, true},
-    {"CheckBox1", "QCheckBox", "GroupBox2", {64, 56, 257, 17}, "Color weekends with another color", {}, true},
-    {"Panel1", "QFrame", "GroupBox2", {80, 76, 25, 25}, "", {}, true},
-    {"Button5", "TPushButton", "GroupBox2", {111, 76, 113, 25}, "Select color...", {}, true},
-    {"CheckBox2", "QCheckBox", "GroupBox2", {64, 104, 273, 17}, "Use localized names of days and months", {}, true},
-    {"CheckBox3", "QCheckBox", "GroupBox2", {64, 128, 273, 17}, "Create as PDF instead of HTML", {}, true},
-    {"Button1", "TPushButton", "Form1", {208, 319, 137, 25}, "Create and view", {}, true},
-    {"StatusBar1", "TStatusBar", "Form1", {0, 353, 365, 19}, "", {}, true},
-    {"Image2", "TImage", "Form1", {16, 56, 105, 137}, "", {}, false},
-    {"Button3", "TPushButton", "Form1", {272, 194, 75, 25}, "Button3", {}, false},
-};
+  for (std::string_view Item : Control.Items) Items << Text(Item);
+  return Items;
+}
 
 QString TextOf(const QWidget* Control) {
   if (auto* Button = qobject_cast<const QAbstractButton*>(Control)) return Button->text();
@@ -76,29 +84,35 @@ TEST_F(WindowControlsTest, EveryControlHasItsNameKindPlaceTextAndItems) {
   ShowAndActivate();
   // Texts of the designed state, before the first activation changed them.
   TForm1 Fresh;
-  for (const ControlCase& Case : Controls) {
-    SCOPED_TRACE(Case.Name);
-    const QWidget* Control = Fresh.findChild<QWidget*>(Case.Name);
+  for (const TControlDescription& Case : Design.Controls) {
+    const QString Name = Text(Case.Name);
+    SCOPED_TRACE(Name.toStdString());
+    const QWidget* Control = Fresh.findChild<QWidget*>(Name);
     ASSERT_NE(Control, nullptr);
-    EXPECT_STREQ(Control->metaObject()->className(), Case.Kind);
-    EXPECT_EQ(Control->parentWidget()->objectName(), Case.Parent);
-    EXPECT_EQ(Control->geometry(), Case.Place);
-    EXPECT_EQ(TextOf(Control), Case.Text);
-    EXPECT_EQ(ItemsOf(Control), Case.Items);
+    EXPECT_STREQ(Control->metaObject()->className(), ClassOf(Case.Kind));
+    const std::string_view Parent = Case.Group ? Design.Control(*Case.Group).Name : Design.Name;
+    EXPECT_EQ(Control->parentWidget()->objectName(), Text(Parent));
+    EXPECT_EQ(Control->geometry(), Rect(Case.Place));
+    EXPECT_EQ(TextOf(Control), DesignedText(Case));
+    EXPECT_EQ(ItemsOf(Control), DesignedItems(Case));
+    EXPECT_EQ(Control->toolTip(), Text(Case.Hint));
+    EXPECT_EQ(Control->cursor().shape() == Qt::PointingHandCursor, Case.Link);
     // Shown ones are shown on the shown window; the hidden ones never.
-    const QWidget* OnShown = Form->findChild<QWidget*>(Case.Name);
-    EXPECT_EQ(OnShown->isVisible(), Case.Shown);
+    const QWidget* OnShown = Form->findChild<QWidget*>(Name);
+    EXPECT_EQ(OnShown->isVisible(), Case.Visible);
   }
   EXPECT_EQ(Fresh.findChild<QObject*>("ColorDialog1")->metaObject()->className(), std::string("TColorDialog"));
 }
 
 TEST_F(WindowControlsTest, WindowIsFixedAtItsDesignedSizePlaceAndFont) {
   TForm1& Window = MakeForm();
-  EXPECT_EQ(Window.windowTitle(), "Dayloom");
-  EXPECT_EQ(Window.size(), QSize(365, 372));
-  EXPECT_EQ(Window.minimumSize(), QSize(365, 372));
-  EXPECT_EQ(Window.maximumSize(), QSize(365, 372));
-  EXPECT_EQ(Window.pos(), QPoint(188, 112));
+  const QSize Client(Design.ClientWidth, Design.ClientHeight);
+  EXPECT_EQ(Window.objectName(), Text(Design.Name));
+  EXPECT_EQ(Window.windowTitle(), Text(Design.Caption));
+  EXPECT_EQ(Window.size(), Client);
+  EXPECT_EQ(Window.minimumSize(), Client);
+  EXPECT_EQ(Window.maximumSize(), Client);
+  EXPECT_EQ(Window.pos(), QPoint(Design.Left, Design.Top));
   EXPECT_TRUE(Window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(Window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(Window.palette().color(QPalette::Window), Window.palette().color(QPalette::Button));
@@ -109,11 +123,12 @@ TEST_F(WindowControlsTest, WindowIsFixedAtItsDesignedSizePlaceAndFont) {
 TEST_F(WindowControlsTest, ControlsStartInTheirDesignedState) {
   TForm1& Window = MakeForm();
   EXPECT_EQ(Window.Combo2->currentIndex(), -1);
-  EXPECT_EQ(Window.Combo2->maxVisibleItems(), 12);
-  EXPECT_EQ(Window.SpinEdit1->Value(), 2000);
-  EXPECT_EQ(Window.SpinEdit1->MinValue(), 1900);
-  EXPECT_EQ(Window.SpinEdit1->MaxValue(), 2100);
-  EXPECT_EQ(Window.SpinEdit1->MaxLength(), 4);
+  // The open month list shows every month.
+  EXPECT_EQ(Window.Combo2->maxVisibleItems(), static_cast<int>(Design.Control(IdCombo2).Items.size()));
+  EXPECT_EQ(Window.SpinEdit1->Value(), Design.InitialYear);
+  EXPECT_EQ(Window.SpinEdit1->MinValue(), YearFieldRules.MinValue);
+  EXPECT_EQ(Window.SpinEdit1->MaxValue(), YearFieldRules.MaxValue);
+  EXPECT_EQ(Window.SpinEdit1->MaxLength(), YearFieldRules.MaxLength);
   EXPECT_EQ(Window.Combo1->currentIndex(), -1);
   EXPECT_FALSE(Window.CheckBox1->isChecked());
   EXPECT_FALSE(Window.CheckBox2->isChecked());
@@ -125,12 +140,15 @@ TEST_F(WindowControlsTest, ControlsStartInTheirDesignedState) {
 
 TEST_F(WindowControlsTest, TabGoesThroughTheChoicesFromCreateAndView) {
   ShowAndActivate();
-  EXPECT_EQ(QApplication::focusWidget(), Form->Button1);
-  const QWidget* Expected[] = {Form->Combo2,    Form->SpinEdit1, Form->Combo1,  Form->CheckBox1,
-                               Form->CheckBox2, Form->CheckBox3, Form->Button5, Form->Button1};
-  for (const QWidget* Next : Expected) {
+  const auto Described = [this](std::size_t Position) {
+    return Form->findChild<QWidget*>(Text(Design.Control(Form1TabOrder[Position % Form1TabOrder.size()]).Name));
+  };
+  EXPECT_EQ(QApplication::focusWidget(), Described(0));
+  // Through every control of the tab order and back to the first.
+  for (std::size_t Position = 1; Position <= Form1TabOrder.size(); ++Position) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Next) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Described(Position))
+        << QApplication::focusWidget()->objectName().toStdString();
   }
 }
 
@@ -164,27 +182,30 @@ TEST_F(WindowControlsTest, CaptionsFitTheirControls) {
 TEST_F(WindowControlsTest, StatusBarHasTheNoticeAndTheMakersAddress) {
   TForm1& Window = MakeForm();
   ASSERT_EQ(Window.StatusBar1->PanelCount(), 2);
-  EXPECT_EQ(Window.StatusBar1->Panel(0).Width, 170);
+  const int Notice = Design.NoticeWidth;
+  EXPECT_EQ(Window.StatusBar1->Panel(0).Width, Notice);
   EXPECT_TRUE(Window.StatusBar1->Panel(0).Text.contains("Norvane"));
   EXPECT_EQ(Window.StatusBar1->Panel(1).Text.toStdString(), MakerSiteAddress);
   // The last panel fills the bar whatever its own width.
-  EXPECT_EQ(Window.StatusBar1->PanelRect(0), QRect(0, 0, 170, 19));
-  EXPECT_EQ(Window.StatusBar1->PanelRect(1), QRect(170, 0, 195, 19));
+  const TPlace& Bar = Design.Control(IdStatusBar1).Place;
+  EXPECT_EQ(Window.StatusBar1->PanelRect(0), QRect(0, 0, Notice, Bar.Height));
+  EXPECT_EQ(Window.StatusBar1->PanelRect(1), QRect(Notice, 0, Bar.Width - Notice, Bar.Height));
   EXPECT_EQ(Window.StatusBar1->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(WindowControlsTest, BannerAndWeekendTileAreTheirPictures) {
   TForm1& Window = MakeForm();
-  EXPECT_EQ(Window.Image1->toolTip(), "Click for version information...");
+  EXPECT_EQ(Window.Image1->toolTip(), Text(Design.Control(IdImage1).Hint));
   EXPECT_EQ(Window.Image1->cursor().shape(), Qt::PointingHandCursor);
+  // Each picture control is the size of its bitmap.
   const TBitmap& Banner = Window.Image1->Picture();
-  EXPECT_EQ(Banner.Width(), 368);
-  EXPECT_EQ(Banner.Height(), 67);
+  EXPECT_EQ(Banner.Width(), Design.Control(IdImage1).Place.Width);
+  EXPECT_EQ(Banner.Height(), Design.Control(IdImage1).Place.Height);
   EXPECT_EQ(Banner.PixelFormat(), TPixelFormat::pf24bit);
 
   const TBitmap& Tile = Window.Image2->Picture();
-  ASSERT_EQ(Tile.Width(), 105);
-  ASSERT_EQ(Tile.Height(), 137);
+  ASSERT_EQ(Tile.Width(), Design.Control(IdImage2).Place.Width);
+  ASSERT_EQ(Tile.Height(), Design.Control(IdImage2).Place.Height);
   EXPECT_EQ(Tile.PixelFormat(), TPixelFormat::pf24bit);
   for (int Y = 0; Y < Tile.Height(); ++Y) {
     for (int X = 0; X < Tile.Width() * 3; ++X) {
@@ -196,20 +217,23 @@ TEST_F(WindowControlsTest, BannerAndWeekendTileAreTheirPictures) {
 TEST_F(WindowControlsTest, ScreenshotShowsTheBannerOverTheButtonFace) {
   ShowAndActivate();
   const QImage Shot = Form->grab().toImage();
-  ASSERT_EQ(Shot.size(), QSize(365, 372));
+  ASSERT_EQ(Shot.size(), QSize(Design.ClientWidth, Design.ClientHeight));
   ASSERT_TRUE(Shot.save(DAYLOOM_WINDOW_SCREENSHOT));
   std::printf("Window screenshot: %s\n", DAYLOOM_WINDOW_SCREENSHOT);
 
-  EXPECT_EQ(Shot.pixelColor(2, 2), QColor(Qt::white));
+  const QRect Banner = Rect(Design.Control(IdImage1).Place).intersected(Shot.rect());
+  EXPECT_EQ(Shot.pixelColor(Banner.topLeft() + QPoint(2, 2)), QColor(Qt::white));
   int DarkBlue = 0;
-  for (int Y = 0; Y < 67; ++Y) {
-    for (int X = 0; X < 365; ++X) {
+  for (int Y = Banner.top(); Y <= Banner.bottom(); ++Y) {
+    for (int X = Banner.left(); X <= Banner.right(); ++X) {
       const QColor Pixel = Shot.pixelColor(X, Y);
       DarkBlue += Pixel.blue() > 96 && Pixel.red() < 48 && Pixel.green() < 48;
     }
   }
   EXPECT_GT(DarkBlue, 500) << "the banner's letters";
-  EXPECT_EQ(Shot.pixelColor(4, 75), Form->palette().color(QPalette::Button));
+  // Between the banner and the first group box.
+  const int Between = (Banner.bottom() + Design.Control(IdGroupBox1).Place.Top) / 2;
+  EXPECT_EQ(Shot.pixelColor(4, Between), Form->palette().color(QPalette::Button));
 }
 
 }  // namespace
