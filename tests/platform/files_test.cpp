@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -88,6 +91,41 @@ TEST(SaveFileAtomicallyTest, AFullDiskIsStreamWriteErrorAndKeepsTheEarlierFile) 
   EXPECT_EQ(message, "Stream write error");
   EXPECT_EQ(ReadFile(path), "earlier");
   EXPECT_EQ(CountEntries(folder.Path()), 1);
+}
+
+// Kept permissions: a file replaced keeps those of the one before, a first
+// file is the owner's only. Without the option the file has the
+// permissions of any new file, whatever the file before had.
+TEST(AtomicFileTest, KeepsTheReplacedFilesPermissionsWhenAskedTo) {
+  struct Case {
+    const char* Label;
+    mode_t Earlier;  // 0: no file before
+    bool Keep;
+    mode_t Expected;
+  };
+  const Case cases[] = {
+      {"kept", 0640, true, 0640},
+      {"kept, and narrow", 0400, true, 0400},
+      {"a first file kept private", 0, true, 0600},
+      {"not kept", 0640, false, 0644},
+      {"a first file not kept", 0, false, 0644},
+  };
+  const mode_t previousMask = umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TempFolder folder;
+    const std::string path = folder.File("registry.reg");
+    if (c.Earlier != 0) {
+      WriteFile(path, "earlier");
+      chmod(path.c_str(), c.Earlier);
+    }
+    SaveFileAtomically(path, "new", {.KeepPermissions = c.Keep});
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.Expected);
+    EXPECT_EQ(ReadFile(path), "new");
+  }
+  umask(previousMask);
 }
 #else
 // A viewer that holds the earlier document open keeps it from being replaced.
