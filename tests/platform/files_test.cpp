@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -163,6 +165,40 @@ TEST(DocumentFolderTest, FallsBackToThePerUserDataFolder) {
 
   EXPECT_EQ(chosen, home.DataHome() + PathSeparator + "Dayloom" + PathSeparator);
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
+}
+
+#ifdef _WIN32
+// Name in the ANSI code page, as the system's "A" calls read the
+// program's paths; empty where the code page lacks one of its letters.
+std::string InAnsiCodePage(const std::wstring& Name) {
+  char bytes[MAX_PATH];
+  BOOL lacking = FALSE;
+  const int length = WideCharToMultiByte(CP_ACP, 0, Name.data(), static_cast<int>(Name.size()), bytes, sizeof bytes,
+                                         nullptr, &lacking);
+  return length > 0 && !lacking ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+}
+#endif
+
+// The per-user folder is made under the name the system's calls read,
+// though it has a letter beyond ASCII, and a document can be saved there.
+// The letter is "œ", which code page 1252 has at 0x9C, where Latin-1
+// has a control character.
+TEST(DocumentFolderTest, MakesThePerUserFolderUnderANameBeyondAscii) {
+  TempHome home;
+#ifdef _WIN32
+  const std::string data = home.Folder().File(InAnsiCodePage(L"\u0153uvres"));
+  if (data.back() == PathSeparator) GTEST_SKIP() << "the ANSI code page has no \u0153";
+  testing_support::ScopedEnv named("LOCALAPPDATA", data);
+#else
+  const std::string data = home.Folder().File("\u0153uvres");
+  testing_support::ScopedEnv named("XDG_DATA_HOME", data);
+#endif
+
+  const std::string chosen = ChooseDocumentFolder("", "calendar.html");
+
+  EXPECT_EQ(chosen, data + PathSeparator + "Dayloom" + PathSeparator);
+  SaveFileAtomically(chosen + "calendar.html", "made");
+  EXPECT_EQ(ReadFile(chosen + "calendar.html"), "made");
 }
 
 TEST(DocumentFolderTest, NeitherFolderUsableIsCannotCreateFileWithThePathTried) {
