@@ -123,7 +123,8 @@ std::string FaceFoundAfter(const std::function<void(const std::string& Folder)>&
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
     setenv("TMPDIR", temporary.c_str(), 1);
     ReloadFontConfiguration();
-    const std::vector<TFontFile> ranked = RankFontFiles({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true});
+    const std::vector<TFontFile> ranked =
+        RankFontFiles({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true});
     if (ranked.size() != 2 || ranked[0].Path != fonts + "/a.ttf") return "fontconfig did not list the two files";
     Break(fonts);
     const auto face = FindFontFace("\u015broda", BoldSans);

@@ -61,8 +61,10 @@ std::string ReadWriteAndReadAsAnOrdinaryAccount() {
 // letters and digits) written as "<temporary>".
 std::vector<std::string> WithTheTemporaryNamed(std::vector<std::string> Calls, const std::string& File) {
   const std::string stem = File + ".tmp-";
-  for (std::string& call : Calls)
-    for (std::size_t at; (at = call.find(stem)) != std::string::npos;) call.replace(at, stem.size() + 10, "<temporary>");
+  for (std::string& call : Calls) {
+    for (std::size_t at; (at = call.find(stem)) != std::string::npos;)
+      call.replace(at, stem.size() + 10, "<temporary>");
+  }
   return Calls;
 }
 
@@ -200,7 +202,8 @@ TEST(RegFaultsTest, ARootsFileTheAccountMayNotReadStaysAsItWasInTheAccountsOwnFo
   const std::string before = ReadFile(SettingsFile(home));
   const std::string barred = FolderAboveThatBarsOthers(home.Folder().Path());
   if (!barred.empty()) GTEST_SKIP() << barred << " cannot be passed by an account without rights";
-  for (const std::string& path : {home.Folder().Path(), home.ConfigHome(), SettingsFolder(home), SettingsFile(home) + ".lock"})
+  for (const std::string& path :
+       {home.Folder().Path(), home.ConfigHome(), SettingsFolder(home), SettingsFile(home) + ".lock"})
     ASSERT_EQ(chown(path.c_str(), OrdinaryUser, OrdinaryGroup), 0) << path;
   ASSERT_EQ(chmod(SettingsFile(home).c_str(), 0600), 0);
 
