@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace {
 
 // Utf8Text's characters in the opposite order (each character's bytes
 // kept together).
 std::string ReversedCharacters(std::string_view Utf8Text) {
   std::string reversed;
-  reversed.reserve(Utf8Text.size());
-  for (std::size_t end = Utf8Text.size(); end > 0;) {
-    std::size_t start = end - 1;
-    while (start > 0 && (static_cast<unsigned char>(Utf8Text[start]) & 0xC0) == 0x80) --start;
-    reversed.append(Utf8Text.substr(start, end - start));
-    end = start;
+  for (std::size_t at = 0; at < Utf8Text.size();) {
+    const std::size_t length = DecodeUtf8(Utf8Text.substr(at)).Length;
+    reversed.insert(0, Utf8Text.substr(at, length));
+    at += length;
   }
   return reversed;
 }

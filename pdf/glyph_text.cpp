@@ -3,14 +3,9 @@
 #include <cmath>
 #include <string_view>
 
-namespace {
+#include "platform/hex.h"
 
-void AppendGlyphHex(TPDFBuffer& Content, std::uint32_t Glyph) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  const char hex[4] = {digits[(Glyph >> 12) & 0xF], digits[(Glyph >> 8) & 0xF], digits[(Glyph >> 4) & 0xF],
-                       digits[Glyph & 0xF]};
-  Content.Append({hex, 4});
-}
+namespace {
 
 // Where a glyph is drawn, in font units from the pen's start.
 struct TPlace {
@@ -64,7 +59,7 @@ void WriteGlyphText(TPDFBuffer& Content, const TEmbeddedFont& Font, int Size, lo
         Content.Append(" <");
       }
       position -= static_cast<double>(adjustment);
-      AppendGlyphHex(Content, Glyphs[i].Glyph);
+      Content.Append(Hex(Glyphs[i].Glyph, 4));
       position += Font.Glyphs().at(Glyphs[i].Glyph).Width;
     }
     WriteLine(Content, ">] TJ");

@@ -38,14 +38,28 @@ bool WriteAll(void* File, std::string_view Bytes);
 bool WriteAll(int Fd, std::string_view Bytes);
 #endif
 
+// How a TAtomicFile is written. The defaults suit documents, which can be
+// made again: the permissions of any new file, and no waiting for the disk.
+struct TAtomicFileOptions {
+  // Linux only (Windows files have access lists, which a new file
+  // inherits from its folder): the permissions of the file replaced, or
+  // owner-only (0600) where there was none, rather than 0666 less the
+  // umask.
+  bool KeepPermissions = false;
+  // The bytes reach the disk before the rename, and the rename itself after
+  // it, so that a crash leaves the old file or the new one, whole.
+  bool FlushToDisk = false;
+};
+
 // A file replaced as one step, written piece by piece: the bytes go to a
-// temporary file in the same folder, which Commit renames over Path. Until
-// then an earlier file at Path stays whole; a file never committed, or
-// whose writing failed, is removed.
+// temporary file in the same folder, Path + ".tmp-" and ten random
+// letters and digits, which Commit renames over Path. Until then an
+// earlier file at Path stays whole; a file never committed, or whose
+// writing failed, is removed.
 class TAtomicFile {
  public:
   // Raises EFCreateError(Path) when the temporary file cannot be created.
-  explicit TAtomicFile(const std::string& Path);
+  explicit TAtomicFile(const std::string& Path, TAtomicFileOptions Options = {});
   ~TAtomicFile();
   TAtomicFile(const TAtomicFile&) = delete;
   TAtomicFile& operator=(const TAtomicFile&) = delete;
@@ -61,6 +75,7 @@ class TAtomicFile {
 
   std::string FPath;
   std::string FTemporary;
+  TAtomicFileOptions FOptions;
 #ifdef _WIN32
   void* FFile = nullptr;
 #else
@@ -68,11 +83,10 @@ class TAtomicFile {
 #endif
 };
 
-// Replaces the file at Path with Bytes as one step: the bytes go to a
-// temporary file in the same folder, which is then renamed over Path.
+// Replaces the file at Path with Bytes as one step, through a TAtomicFile.
 // Raises EFCreateError(Path) when the file cannot be created or replaced
 // and EWriteError when writing fails; either way the temporary file is
-// removed and an earlier file at Path stays whole. Documents can be made
-// again, so the bytes are not flushed to the disk first (on Windows the
-// replacing move itself is written through).
-void SaveFileAtomically(const std::string& Path, std::string_view Bytes);
+// removed and an earlier file at Path stays whole. Without FlushToDisk
+// (documents) the bytes are not flushed to the disk first; on Windows the
+// replacing move itself is written through either way.
+void SaveFileAtomically(const std::string& Path, std::string_view Bytes, TAtomicFileOptions Options = {});

@@ -91,7 +91,7 @@ BENCHMARK(BM_TPrintPDF)->Unit(benchmark::kMicrosecond);
 // The file the writer draws the Polish names from, for cairo.
 std::string PolishFontPath() {
   const std::optional<TFontFile> file =
-      FindFontFile({{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true}, PolishPageTextsUtf8().Title);
+      FindFontFile({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true}, PolishPageTextsUtf8().Title);
   if (!file) throw std::runtime_error("no font has the Polish names");
   return file->Path;
 }

@@ -4,15 +4,6 @@
 
 #include <string_view>
 
-// The value of one hexadecimal digit, letters in either case; -1 for any
-// other character.
-inline int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 inline char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 inline bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {

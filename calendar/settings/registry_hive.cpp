@@ -1,35 +1,20 @@
 #include "calendar/settings/registry_hive.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <string_view>
-#include <vector>
 
+#include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/home_folder.h"
 
 namespace {
-
-std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return home;
-  // No HOME, as under some service managers: the account's own entry.
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-      found->pw_dir != nullptr)
-    return found->pw_dir;
-  return {};
-}
 
 std::string FolderOf(const std::string& Path) { return Path.substr(0, Path.rfind('/')); }
 
@@ -46,27 +31,11 @@ bool ReadUpTo(int Fd, std::size_t Limit, std::string& Bytes) {
   return true;
 }
 
-// Makes the rename itself last across a crash.
-void SyncFolder(const std::string& Folder) {
-  const int fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 }  // namespace
 
 std::string RegistryFilePath() {
-  std::string config;
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') {
-    config = xdg;
-  } else {
-    const std::string home = HomeFolder();
-    if (home.empty()) return {};
-    config = home + "/.config";
-  }
-  while (config.size() > 1 && config.back() == '/') config.pop_back();
+  const std::string config = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  if (config.empty()) return {};
   return config + "/Norvane/registry.reg";
 }
 
@@ -120,7 +89,6 @@ void TRegistryHive::Load() {
     FProblem = isFile ? std::strerror(readError) : "not a regular file";
     return;
   }
-  FMode = st.st_mode & 07777;
   const bool whole = bytes.size() <= RegistryReadLimit;
   if (!whole) {
     // Only whole lines count; the rest of the file is not understood.
@@ -137,15 +105,10 @@ void TRegistryHive::Load() {
 
 bool TRegistryHive::Save() {
   if (!FRewritable) return false;
-  std::string temporary = FPath + ".tmp-XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, FFile.Serialize()) && fchmod(fd, FMode) == 0 && fsync(fd) == 0;
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || rename(temporary.c_str(), FPath.c_str()) != 0) {
-    unlink(temporary.c_str());
+  try {
+    SaveFileAtomically(FPath, FFile.Serialize(), {.KeepPermissions = true, .FlushToDisk = true});
+  } catch (const Exception&) {
     return false;
   }
-  SyncFolder(FolderOf(FPath));
   return true;
 }

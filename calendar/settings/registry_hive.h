@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <sys/types.h>
 
 #include "calendar/settings/registry_file.h"
 
@@ -37,10 +36,11 @@ class TRegistryHive {
 
   TRegistryFile& File() { return FFile; }
 
-  // Replaces the file with File(): writes "registry.reg.tmp-<random>" beside
-  // it, flushes it to the disk and renames it over the old file. False, with
-  // the old file left as it was, when the file may not be replaced (see
-  // above) or any step fails.
+  // Replaces the file with File() through a TAtomicFile
+  // ("registry.reg.tmp-<random>" beside it) that keeps the old file's
+  // permissions (a first file is the owner's only) and is flushed to the
+  // disk before the rename. False, with the old file left as it was, when
+  // the file may not be replaced (see above) or any step fails.
   bool Save();
 
   const std::string& Path() const { return FPath; }
@@ -56,7 +56,6 @@ class TRegistryHive {
   std::string FPath;
   int FLockFd = -1;
   bool FRewritable = false;
-  mode_t FMode = 0600;  // the old file's permissions, kept on rewrite
   std::string FProblem;
   TRegistryFile FFile;
 };

@@ -1,21 +1,14 @@
 #include "calendar/settings/registry_value.h"
 
-#include <cstdio>
-
 #include "calendar/settings/ascii_text.h"
+#include "platform/hex.h"
 
 namespace {
 
 // One to eight hexadecimal digits, the whole of Digits.
 std::optional<std::uint32_t> ParseHex32(std::string_view Digits) {
-  if (Digits.empty() || Digits.size() > 8) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char c : Digits) {
-    const int digit = HexDigitValue(c);
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + static_cast<std::uint32_t>(digit);
-  }
-  return value;
+  if (Digits.size() > 8) return std::nullopt;
+  return ParseHex(Digits);
 }
 
 // A quoted text at the start of Rest, with \\ and \" unescaped; Rest is left
@@ -114,10 +107,8 @@ bool FitsQuotedForm(const TRegistryValue& Value) {
 std::string HexBytes(std::string_view Data) {
   std::string list;
   for (const char c : Data) {
-    char item[4];
-    std::snprintf(item, sizeof item, "%02x", static_cast<unsigned char>(c));
     if (!list.empty()) list += ',';
-    list += item;
+    list += Hex(static_cast<unsigned char>(c), 2, THexLetters::Small);
   }
   return list;
 }
@@ -147,15 +138,11 @@ std::optional<std::string> FormatValueLine(const TRegistryValue& Value) {
   } else if (Value.Type == REG_DWORD && Value.Data.size() == 4) {
     std::uint32_t number = 0;
     for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(Value.Data[static_cast<std::size_t>(i)]);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "dword:%08x", number);
-    line += digits;
+    line += "dword:" + Hex(number, 8, THexLetters::Small);
   } else if (Value.Type == REG_BINARY) {
     line += "hex:" + HexBytes(Value.Data);
   } else {
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, "hex(%x):", Value.Type);
-    line += prefix + HexBytes(Value.Data);
+    line += "hex(" + Hex(Value.Type, 1, THexLetters::Small) + "):" + HexBytes(Value.Data);
   }
   return line;
 }

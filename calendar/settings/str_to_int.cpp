@@ -1,26 +1,12 @@
 #include "calendar/settings/str_to_int.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include "calendar/settings/ascii_text.h"
+#include "platform/hex.h"
 
 namespace {
-
-// The hexadecimal digits of Digits as a 32-bit pattern; false when there
-// are none, when one is not a digit, or when the number needs more bits.
-bool ParseHex(std::string_view Digits, std::uint32_t& Bits) {
-  if (Digits.empty()) return false;
-  std::uint64_t value = 0;
-  for (const char c : Digits) {
-    const int digit = HexDigitValue(c);
-    if (digit < 0) return false;
-    value = value * 16 + static_cast<std::uint64_t>(digit);
-    if (value > UINT32_MAX) return false;
-  }
-  Bits = static_cast<std::uint32_t>(value);
-  return true;
-}
 
 // Decimal digits with their sign; false when out of the signed range.
 bool ParseDecimal(std::string_view Digits, bool Negative, std::int32_t& Result) {
@@ -51,9 +37,10 @@ bool TryStrToInt(const std::string& Text, int& Value) {
     prefix = 2;
   }
   if (prefix != 0) {
-    std::uint32_t bits = 0;
-    if (!ParseHex(rest.substr(prefix), bits)) return false;
-    Value = static_cast<std::int32_t>(bits);
+    // The hexadecimal digits are a 32-bit pattern, read as signed.
+    const std::optional<std::uint32_t> bits = ParseHex(rest.substr(prefix));
+    if (!bits) return false;
+    Value = static_cast<std::int32_t>(*bits);
     return true;
   }
 

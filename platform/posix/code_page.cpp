@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/charset.h"
+#include "platform/utf8.h"
 
 #include <iconv.h>
 #include <locale.h>
@@ -74,16 +75,9 @@ class TTransliterationLocale {
   locale_t FPrevious = static_cast<locale_t>(nullptr);
 };
 
-// The bytes of the UTF-8 sequence that starts Rest: its lead byte and the
-// continuation bytes that follow it, as many as the lead asks for.
-std::size_t Utf8SequenceLength(std::string_view Rest) {
-  const auto lead = static_cast<unsigned char>(Rest[0]);
-  const std::size_t wanted = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  std::size_t length = 1;
-  while (length < wanted && length < Rest.size() && (static_cast<unsigned char>(Rest[length]) & 0xC0) == 0x80)
-    ++length;
-  return length;
-}
+// The bytes of the character Rest starts with, or of the stretch that
+// stands for one U+FFFD.
+std::size_t Utf8SequenceLength(std::string_view Rest) { return DecodeUtf8(Rest).Length; }
 
 std::size_t OneByte(std::string_view) { return 1; }
 

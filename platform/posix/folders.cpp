@@ -3,11 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/home_folder.h"
 #include "platform/system_folders.h"
 
 namespace {
@@ -27,31 +26,13 @@ std::string ExecutableFolder() {
 }
 
 std::string PerUserDocumentFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (data != nullptr && data[0] == '/') {
-    base = data;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home != nullptr ? home : "") + "/.local/share";
-  }
-  if (base.empty() || base.back() != '/') base += '/';
+  std::string base = UserBaseFolder("XDG_DATA_HOME", ".local/share");
+  if (base.empty()) return {};
+  if (base.back() != '/') base += '/';
   return base + "Dayloom/";
 }
 
-bool MakeFolders(const std::string& Folder) {
-  std::string path;
-  std::size_t start = 0;
-  while (start < Folder.size()) {
-    std::size_t slash = Folder.find('/', start);
-    if (slash == std::string::npos) slash = Folder.size();
-    path = Folder.substr(0, slash);
-    if (!path.empty() && mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    start = slash + 1;
-  }
-  struct stat st{};
-  return stat(Folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+std::filesystem::path FileSystemPath(const std::string& Path) { return Path; }
 
 bool IsWritableFolder(const std::string& Folder) {
   struct stat st{};

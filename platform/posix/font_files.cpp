@@ -26,19 +26,19 @@ struct TRanking {
   std::vector<const FcPattern*> Faces;  // those the query admits, best first
 };
 
-using TQueryKey = std::tuple<std::vector<std::string>, TGenericFamily, bool, bool, int, bool>;
+using TQueryKey = std::tuple<std::vector<std::string>, TFontKind, bool, bool, int, bool>;
 
 TQueryKey KeyOf(const TFontQuery& Query) {
   return {Query.Families, Query.Generic, Query.Bold, Query.Italic, Query.PixelSize, Query.TrueTypeOnly};
 }
 
-const char* GenericName(TGenericFamily Generic) {
+const char* GenericName(TFontKind Generic) {
   switch (Generic) {
-    case TGenericFamily::Serif:
+    case TFontKind::Serif:
       return "serif";
-    case TGenericFamily::Monospace:
+    case TFontKind::Monospace:
       return "monospace";
-    case TGenericFamily::SansSerif:
+    case TFontKind::SansSerif:
       break;
   }
   return "sans-serif";

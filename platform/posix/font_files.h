@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/font_source.h"
+
 // One face of an installed font file (a collection file holds several).
 struct TFontFile {
   std::string Path;
@@ -21,12 +23,9 @@ struct TFontFile {
   bool Italic = false;  // italic or oblique
 };
 
-// The kind of family that fills in after the wanted ones.
-enum class TGenericFamily { SansSerif, Serif, Monospace };
-
 struct TFontQuery {
   std::vector<std::string> Families;  // wanted first, best first; need not be installed
-  TGenericFamily Generic = TGenericFamily::SansSerif;
+  TFontKind Generic = TFontKind::SansSerif;  // the kind of family that fills in after them
   bool Bold = false;
   bool Italic = false;
   int PixelSize = 0;           // for fonts made for one size; 0 when any size will do

@@ -3,6 +3,9 @@
 #include <hb-ot.h>
 
 #include <cmath>
+#include <optional>
+
+#include "platform/font_rules.h"
 
 namespace {
 
@@ -31,9 +34,10 @@ class TTable {
   hb_blob_t* FBlob;
 };
 
-int Position(hb_font_t* Font, hb_ot_metrics_tag_t Tag, int Default) {
+std::optional<int> Position(hb_font_t* Font, hb_ot_metrics_tag_t Tag) {
   hb_position_t value = 0;
-  return hb_ot_metrics_get_position(Font, Tag, &value) ? value : Default;
+  if (!hb_ot_metrics_get_position(Font, Tag, &value)) return std::nullopt;
+  return value;
 }
 
 std::string PostScriptName(hb_face_t* Face) {
@@ -48,9 +52,9 @@ std::string PostScriptName(hb_face_t* Face) {
 TFontMetrics ReadFontMetrics(hb_face_t* Face, hb_font_t* Font) {
   TFontMetrics metrics;
   metrics.UnitsPerEm = static_cast<int>(hb_face_get_upem(Face));
-  metrics.Ascent = Position(Font, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, metrics.UnitsPerEm * 4 / 5);
-  metrics.Descent = Position(Font, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, -metrics.UnitsPerEm / 5);
-  metrics.CapHeight = Position(Font, HB_OT_METRICS_TAG_CAP_HEIGHT, metrics.Ascent);
+  SetVerticalMetrics(metrics, {Position(Font, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER),
+                               Position(Font, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER),
+                               Position(Font, HB_OT_METRICS_TAG_CAP_HEIGHT)});
   const TTable head(Face, HB_TAG('h', 'e', 'a', 'd'));
   metrics.XMin = head.Int16(36);
   metrics.YMin = head.Int16(38);

@@ -2,6 +2,8 @@
 
 #include <hb-subset.h>
 
+#include "platform/font_rules.h"
+
 namespace {
 
 std::string BlobBytes(hb_blob_t* Blob) {
@@ -10,14 +12,11 @@ std::string BlobBytes(hb_blob_t* Blob) {
   return data != nullptr ? std::string(data, length) : std::string();
 }
 
-// The tables a PDF needs of an embedded TrueType font whose glyphs are
-// named by their ids: outlines, their index, the metrics and the header.
-// No character map, names or layout: the page holds glyphs already
-// shaped, and the subsetter has less to do and to load.
+// Face with only the tables a PDF needs; the subsetter then also has less
+// to do and to load.
 hb_face_t* TablesForPdf(hb_face_t* Face) {
   hb_face_t* tables = hb_face_builder_create();
-  for (const hb_tag_t tag : {HB_TAG('g', 'l', 'y', 'f'), HB_TAG('l', 'o', 'c', 'a'), HB_TAG('h', 'e', 'a', 'd'),
-                             HB_TAG('h', 'h', 'e', 'a'), HB_TAG('h', 'm', 't', 'x'), HB_TAG('m', 'a', 'x', 'p')}) {
+  for (const hb_tag_t tag : PdfFontTables) {
     hb_blob_t* table = hb_face_reference_table(Face, tag);
     hb_face_builder_add_table(tables, tag, table);
     hb_blob_destroy(table);

@@ -3,10 +3,8 @@
 
 #include "platform/font_source.h"
 
-#include <algorithm>
-#include <map>
-#include <mutex>
-
+#include "platform/face_cache.h"
+#include "platform/font_rules.h"
 #include "platform/posix/font_files.h"
 #include "platform/posix/font_metrics.h"
 #include "platform/posix/font_module.h"
@@ -39,17 +37,15 @@ TFontQuery QueryFor(const TFontStyle& Style) {
   switch (Style.Kind) {
     case TFontKind::SansSerif:
       query.Families = {"Liberation Sans"};
-      query.Generic = TGenericFamily::SansSerif;
       break;
     case TFontKind::Serif:
       query.Families = {"Liberation Serif"};
-      query.Generic = TGenericFamily::Serif;
       break;
     case TFontKind::Monospace:
       query.Families = {"Liberation Mono"};
-      query.Generic = TGenericFamily::Monospace;
       break;
   }
+  query.Generic = Style.Kind;
   query.Bold = Style.Bold;
   query.Italic = Style.Italic;
   query.TrueTypeOnly = true;  // the PDF embeds TrueType outlines (FontFile2)
@@ -59,17 +55,8 @@ TFontQuery QueryFor(const TFontStyle& Style) {
 // One TFontFace per loaded face, so that texts in the same face share one
 // embedded font.
 std::shared_ptr<const TFontFace> FontFaceOf(const std::shared_ptr<const TShapingFace>& Face) {
-  static std::mutex mutex;
-  static std::map<const TShapingFace*, std::shared_ptr<const TFontFace>> faces;
-  const std::lock_guard lock(mutex);
-  auto& face = faces[Face.get()];
-  if (!face) face = std::make_shared<THarfBuzzFontFace>(Face);
-  return face;
-}
-
-bool ShapesWithoutMissingGlyphs(const TFontFace& Face, std::string_view Utf8Text) {
-  const TShapedText glyphs = Face.Shape(Utf8Text);
-  return std::none_of(glyphs.begin(), glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
+  static TFaceCache<const TShapingFace*, TFontFace> faces(TFailedFace::TriedAgain);
+  return faces.Get(Face.get(), [&Face] { return std::make_shared<THarfBuzzFontFace>(Face); });
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#include <map>
-#include <mutex>
 #include <utility>
 #include <vector>
+
+#include "platform/face_cache.h"
 
 namespace {
 
@@ -167,10 +167,6 @@ std::int64_t TShapingFace::Advance(std::string_view Utf8Text) const {
 }
 
 std::shared_ptr<const TShapingFace> LoadShapingFace(const TFontFile& File) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, int>, std::shared_ptr<const TShapingFace>> faces;
-  const std::lock_guard lock(mutex);
-  auto& face = faces[{File.Path, File.Index}];
-  if (!face) face = TShapingFace::Load(File.Path, File.Index);  // a failure is tried again next time
-  return face;
+  static TFaceCache<std::pair<std::string, int>, TShapingFace> faces(TFailedFace::TriedAgain);
+  return faces.Get({File.Path, File.Index}, [&File] { return TShapingFace::Load(File.Path, File.Index); });
 }

@@ -9,23 +9,10 @@
 
 #include "platform/code_page.h"
 #include "platform/posix/window_font_widths.h"
+#include "platform/utf8.h"
 #include "platform/window_font.h"
 
 namespace {
-
-// The code point that starts at Text[At], and moves At past it; U+FFFD for a
-// byte that starts no UTF-8 sequence.
-std::uint32_t NextCharacter(const std::string& Text, std::size_t& At) {
-  const auto lead = static_cast<unsigned char>(Text[At++]);
-  const int length = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (length < 0) return 0xFFFD;
-  std::uint32_t character = length == 0 ? lead : lead & (0x3F >> length);
-  for (int i = 0; i < length; ++i, ++At) {
-    if (At >= Text.size() || (static_cast<unsigned char>(Text[At]) & 0xC0) != 0x80) return 0xFFFD;
-    character = character << 6 | (static_cast<unsigned char>(Text[At]) & 0x3F);
-  }
-  return character;
-}
 
 int PixelsOf(std::uint32_t Character) {
   const TCharacterWidth* end = WindowFontWidths + WindowFontWidthCount;
@@ -39,6 +26,6 @@ int PixelsOf(std::uint32_t Character) {
 int TextWidthInWindowFont(const std::string& Text, int CodePage) {
   const std::string utf8 = CodePageToUtf8(Text, CodePage);
   int width = 0;
-  for (std::size_t at = 0; at < utf8.size();) width += PixelsOf(NextCharacter(utf8, at));
+  for (std::size_t at = 0; at < utf8.size();) width += PixelsOf(NextUtf8Character(utf8, at));
   return width;
 }

@@ -52,16 +52,13 @@ std::string PerUserDocumentFolder() {
   return base + "Dayloom\\";
 }
 
-// Each folder on the way is created in turn; the ones that exist already,
-// and a drive or share that cannot be created, are passed over, and the
-// end result decides.
-bool MakeFolders(const std::string& Folder) {
-  for (std::size_t at = 0; at < Folder.size(); ++at) {
-    if (at > 0 && IsSeparator(Folder[at]) && !IsSeparator(Folder[at - 1]))
-      CreateDirectoryA(Folder.substr(0, at).c_str(), nullptr);
-  }
-  CreateDirectoryA(Folder.c_str(), nullptr);
-  return IsFolder(Folder);
+std::filesystem::path FileSystemPath(const std::string& Path) {
+  if (Path.empty()) return {};
+  const int bytes = static_cast<int>(Path.size());
+  const int units = MultiByteToWideChar(CP_ACP, 0, Path.data(), bytes, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, Path.data(), bytes, wide.data(), units);
+  return wide;
 }
 
 // Folder permissions on Windows are access lists, which the attributes do

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_rules.h"
 #include "platform/windows/font_tables.h"
 
 namespace {
@@ -41,22 +42,26 @@ TFontMetrics ReadFontMetrics(const TGdiFont& Font, int UnitsPerEm, int Scale) {
   TFontMetrics metrics;
   metrics.UnitsPerEm = UnitsPerEm;
   // Ascent and descent as the face's horizontal header gives them (GDI's
-  // "Mac" measures), the capitals' height as its OS/2 table does.
+  // "Mac" measures; both 0 where it has none), the capitals' height as its
+  // OS/2 table does (0 where it has none).
+  TGivenVerticalMetrics given;
   const UINT size = GetOutlineTextMetricsW(Font.Dc(), 0, nullptr);
   if (size > 0) {
     std::vector<char> buffer(size);
     auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
     if (GetOutlineTextMetricsW(Font.Dc(), size, outline) != 0) {
-      metrics.Ascent = static_cast<int>(std::lround(outline->otmMacAscent / static_cast<double>(Scale)));
-      metrics.Descent = static_cast<int>(std::lround(outline->otmMacDescent / static_cast<double>(Scale)));
-      metrics.CapHeight = static_cast<int>(std::lround(outline->otmsCapEmHeight / static_cast<double>(Scale)));
+      const auto units = [Scale](double Pixels) { return static_cast<int>(std::lround(Pixels / Scale)); };
+      const int ascent = units(outline->otmMacAscent);
+      const int descent = units(outline->otmMacDescent);
+      const int capHeight = units(outline->otmsCapEmHeight);
+      if (ascent != 0 || descent != 0) {
+        given.Ascent = ascent;
+        given.Descent = descent;
+      }
+      if (capHeight > 0) given.CapHeight = capHeight;
     }
   }
-  if (metrics.Ascent == 0 && metrics.Descent == 0) {
-    metrics.Ascent = UnitsPerEm * 4 / 5;
-    metrics.Descent = -UnitsPerEm / 5;
-  }
-  if (metrics.CapHeight <= 0) metrics.CapHeight = metrics.Ascent;
+  SetVerticalMetrics(metrics, given);
   // The box and the style from the face's own tables: GDI's measures
   // would show the bold or slant it adds itself where the face has none.
   const std::string head = Font.Data(TableTag("head"));

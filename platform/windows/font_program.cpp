@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/font_rules.h"
 #include "platform/windows/font_tables.h"
 
 namespace {
@@ -13,9 +14,6 @@ namespace {
 void* __cdecl Allocate(std::size_t Size) { return std::malloc(Size); }
 void* __cdecl Reallocate(void* Block, std::size_t Size) { return std::realloc(Block, Size); }
 void __cdecl Free(void* Block) { std::free(Block); }
-
-constexpr std::uint32_t TablesForPdf[] = {TableTag("glyf"), TableTag("loca"), TableTag("head"),
-                                           TableTag("hhea"), TableTag("hmtx"), TableTag("maxp")};
 
 // The face's outlines as GDI reads them.
 struct TOutlines {
@@ -82,7 +80,7 @@ TFontProgram MakeFontProgram(const TGdiFont& Font, const std::vector<std::uint32
     return program;
   }
   std::vector<std::pair<std::uint32_t, std::string>> tables;
-  for (const std::uint32_t tag : TablesForPdf) {
+  for (const std::uint32_t tag : PdfFontTables) {
     std::string table = Font.Data(tag);
     if (table.empty()) return {};
     tables.emplace_back(tag, std::move(table));

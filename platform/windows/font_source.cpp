@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
-#include <map>
 #include <mutex>
 #include <tuple>
 
+#include "platform/face_cache.h"
+#include "platform/font_rules.h"
 #include "platform/windows/font_metrics.h"
 #include "platform/windows/font_program.h"
 #include "platform/windows/font_tables.h"
@@ -180,13 +181,8 @@ std::vector<std::wstring> FamiliesFor(TFontKind Kind) {
 // same face share one embedded font; a family without a usable face is
 // remembered as none.
 std::shared_ptr<const TGdiFontFace> FaceOf(const std::wstring& Family, const TFontStyle& Style) {
-  static std::mutex mutex;
-  static std::map<std::tuple<std::wstring, bool, bool>, std::shared_ptr<const TGdiFontFace>> faces;
-  const std::lock_guard lock(mutex);
-  const auto key = std::make_tuple(Family, Style.Bold, Style.Italic);
-  const auto found = faces.find(key);
-  if (found != faces.end()) return found->second;
-  return faces[key] = TGdiFontFace::Load(Family, Style);
+  static TFaceCache<std::tuple<std::wstring, bool, bool>, TGdiFontFace> faces(TFailedFace::Remembered);
+  return faces.Get({Family, Style.Bold, Style.Italic}, [&] { return TGdiFontFace::Load(Family, Style); });
 }
 
 // Characters that need no glyph of their own: shaping handles joiners,
@@ -206,11 +202,6 @@ std::wstring NeededCharacters(std::string_view Utf8Text) {
   MultiByteToWideChar(CP_UTF8, 0, Utf8Text.data(), static_cast<int>(Utf8Text.size()), wide.data(), length);
   std::erase_if(wide, [](wchar_t c) { return IsFormatCharacter(c) || (c >= 0xD800 && c <= 0xDFFF); });
   return wide;
-}
-
-bool ShapesWithoutMissingGlyphs(const TFontFace& Face, std::string_view Utf8Text) {
-  const TShapedText glyphs = Face.Shape(Utf8Text);
-  return std::none_of(glyphs.begin(), glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
 }
 
 }  // namespace

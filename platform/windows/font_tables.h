@@ -10,13 +10,7 @@
 #include <utility>
 #include <vector>
 
-// A table's tag as its four letters spell it ("glyf" is 0x676C7966).
-constexpr std::uint32_t TableTag(const char (&Name)[5]) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(Name[0])) << 24 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(Name[1])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(Name[2])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(Name[3]));
-}
+#include "platform/font_rules.h"  // TableTag
 
 // The big-endian number of Size bytes at Offset, or 0 when Bytes is shorter.
 std::uint32_t UnsignedAt(std::string_view Bytes, std::size_t Offset, int Size);

@@ -18,7 +18,10 @@ bool WriteAll(void* File, std::string_view Bytes) {
   return true;
 }
 
-TAtomicFile::TAtomicFile(const std::string& Path) : FPath(Path), FTemporary(TemporaryNameBeside(Path)) {
+// Options.KeepPermissions has nothing to do: the file takes its folder's
+// access list, as the one it replaces did.
+TAtomicFile::TAtomicFile(const std::string& Path, TAtomicFileOptions Options)
+    : FPath(Path), FTemporary(TemporaryNameBeside(Path)), FOptions(Options) {
   const HANDLE file =
       CreateFileA(FTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFCreateError(Path);
@@ -42,9 +45,10 @@ void TAtomicFile::Write(std::string_view Bytes) {
 }
 
 void TAtomicFile::Commit() {
+  const bool flushed = FFile != nullptr && (!FOptions.FlushToDisk || FlushFileBuffers(FFile) != 0);
   const bool closed = FFile != nullptr && CloseHandle(FFile) != 0;
   FFile = nullptr;
-  if (!closed) {
+  if (!flushed || !closed) {
     DeleteFileA(FTemporary.c_str());
     throw EWriteError();
   }
@@ -52,10 +56,4 @@ void TAtomicFile::Commit() {
     DeleteFileA(FTemporary.c_str());
     throw EFCreateError(FPath);
   }
-}
-
-void SaveFileAtomically(const std::string& Path, std::string_view Bytes) {
-  TAtomicFile file(Path);
-  file.Write(Bytes);
-  file.Commit();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace {
 
 // A text as UTF-16, with the UTF-8 byte offset of each unit's character
@@ -12,31 +14,11 @@ struct TUtf16Text {
   std::vector<std::uint32_t> ByteOffsets;
 };
 
-// The character at At, moving At past it; a sequence that is no UTF-8
-// reads as U+FFFD and moves on by its first byte.
-char32_t NextCharacter(std::string_view Utf8, std::size_t& At) {
-  const auto lead = static_cast<unsigned char>(Utf8[At++]);
-  if (lead < 0x80) return lead;
-  const std::size_t more = lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                           : lead >= 0xF0 && lead < 0xF5 ? 3 : 0;
-  if (more == 0 || At + more > Utf8.size()) return 0xFFFD;
-  char32_t c = lead & (0x3F >> more);
-  for (std::size_t i = 0; i < more; ++i) {
-    const auto next = static_cast<unsigned char>(Utf8[At + i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;
-    c = c << 6 | (next & 0x3F);
-  }
-  At += more;
-  const bool overlong = (more == 2 && c < 0x800) || (more == 3 && c < 0x10000);
-  if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
-  return c;
-}
-
 TUtf16Text ToUtf16(std::string_view Utf8Text) {
   TUtf16Text text;
   for (std::size_t at = 0; at < Utf8Text.size();) {
     const auto start = static_cast<std::uint32_t>(at);
-    const char32_t c = NextCharacter(Utf8Text, at);
+    const char32_t c = NextUtf8Character(Utf8Text, at);
     if (c >= 0x10000) {
       text.Units += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
       text.Units += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));

@@ -143,7 +143,7 @@ TEST_F(EmbeddedTextTest, TheSubsetKeepsTheDrawnGlyphsUnderTheirIds) {
   ASSERT_LT(start, end);
   WriteFile(Folder().File("subset.ttf"), program.substr(start, end - start));
 
-  const std::optional<TFontFile> full = FindFontFile({{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true});
+  const std::optional<TFontFile> full = FindFontFile({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true});
   ASSERT_TRUE(full.has_value());
   const auto fullFace = TShapingFace::Load(full->Path);
   const auto subset = TShapingFace::Load(Folder().File("subset.ttf"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-TFontQuery BoldSans() { return {{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true}; }
+TFontQuery BoldSans() { return {{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true}; }
 
 TEST(FindFontFileTest, TakesTheBestRankedFaceThatHasEveryCharacter) {
   struct Case {
@@ -34,11 +34,11 @@ TEST(FindFontFileTest, TakesTheBestRankedFaceThatHasEveryCharacter) {
       {"an isolate mark is a format character no face needs", BoldSans(), "\u2066Maj\u2069", "Liberation Sans",
        "LiberationSans-Bold.ttf"},
       {"the window font, which is not installed, falls back to Liberation Sans",
-       {{"MS Sans Serif", "Liberation Sans"}, TGenericFamily::SansSerif, false, false, 13, false},
+       {{"MS Sans Serif", "Liberation Sans"}, TFontKind::SansSerif, false, false, 13, false},
        "Use localized names of days and months", "Liberation Sans", "LiberationSans-Regular.ttf"},
-      {"serif italic", {{"Liberation Serif"}, TGenericFamily::Serif, false, true, 0, true}, "\u017c", "Liberation Serif",
+      {"serif italic", {{"Liberation Serif"}, TFontKind::Serif, false, true, 0, true}, "\u017c", "Liberation Serif",
        "LiberationSerif-Italic.ttf"},
-      {"monospace", {{"Liberation Mono"}, TGenericFamily::Monospace, true, false, 0, true}, "\u0436",
+      {"monospace", {{"Liberation Mono"}, TFontKind::Monospace, true, false, 0, true}, "\u0436",
        "Liberation Mono", "LiberationMono-Bold.ttf"},
   };
   for (const Case& c : cases) {

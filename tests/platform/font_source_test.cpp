@@ -49,36 +49,17 @@ TEST(FindFontFaceTest, FindsAFaceWithTheLettersNearestTheStyle) {
   }
 }
 
-// Liberation Sans Bold's measures: an em of 2048, Arial's ascent and
-// descent, the cap height of its "H" and the box of all its glyphs.
-TEST(FontFaceTest, MeasuresAreTheFonts) {
+// The capitals' height is that of Liberation Sans Bold's "H" (the shared
+// test checks the other measures).
+TEST(FontFaceTest, TheCapHeightIsTheHeightOfTheH) {
   const auto face = FindFontFace("\u015b", BoldSans);
   ASSERT_NE(face, nullptr);
-  const TFontMetrics& metrics = face->Metrics();
-  EXPECT_EQ(metrics.UnitsPerEm, 2048);
-  EXPECT_EQ(metrics.Ascent, 1854);
-  EXPECT_EQ(metrics.Descent, -434);
-  EXPECT_EQ(metrics.Weight, 700);
-  EXPECT_FALSE(metrics.FixedPitch);
-  EXPECT_FALSE(metrics.Italic);
-  EXPECT_EQ(metrics.ItalicAngle, 0);
-  const std::optional<TFontFile> file = FindFontFile({{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true});
+  const std::optional<TFontFile> file = FindFontFile({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true});
   ASSERT_TRUE(file.has_value());
   const auto shaping = LoadShapingFace(*file);
   hb_glyph_extents_t h{};
   ASSERT_TRUE(hb_font_get_glyph_extents(shaping->Font(), shaping->Shape("H").at(0).Glyph, &h));
-  EXPECT_EQ(metrics.CapHeight, h.y_bearing);
-  EXPECT_LE(metrics.XMin, 0);
-  EXPECT_LT(metrics.YMin, metrics.Descent);
-  EXPECT_GT(metrics.XMax, metrics.UnitsPerEm);
-  EXPECT_GT(metrics.YMax, metrics.Ascent);
-  EXPECT_EQ(face->GlyphAdvance(shaping->Shape("M").at(0).Glyph), 1706);  // 833 thousandths, Helvetica-Bold's "M"
-
-  const auto mono = FindFontFace("\u015b", {TFontKind::Monospace, false, true});
-  ASSERT_NE(mono, nullptr);
-  EXPECT_TRUE(mono->Metrics().FixedPitch);
-  EXPECT_TRUE(mono->Metrics().Italic);
-  EXPECT_LT(mono->Metrics().ItalicAngle, 0);
+  EXPECT_EQ(face->Metrics().CapHeight, h.y_bearing);
 }
 
 TEST(FontFaceTest, TheProgramIsATrueTypeSubset) {
@@ -127,7 +108,7 @@ std::string FaceFoundAfter(const std::function<void(const std::string& Folder)>&
   for (const std::string& path : {folder.Path(), fonts, temporary})
     std::filesystem::permissions(path, std::filesystem::perms::all);
   const auto source = [](const char* Family) {
-    const std::optional<TFontFile> file = FindFontFile({{Family}, TGenericFamily::SansSerif, true, false, 0, true});
+    const std::optional<TFontFile> file = FindFontFile({{Family}, TFontKind::SansSerif, true, false, 0, true});
     return file ? ReadFile(file->Path) : std::string();
   };
   const std::string liberation = source("Liberation Sans");
@@ -142,7 +123,8 @@ std::string FaceFoundAfter(const std::function<void(const std::string& Folder)>&
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
     setenv("TMPDIR", temporary.c_str(), 1);
     ReloadFontConfiguration();
-    const std::vector<TFontFile> ranked = RankFontFiles({{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true});
+    const std::vector<TFontFile> ranked =
+        RankFontFiles({{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true});
     if (ranked.size() != 2 || ranked[0].Path != fonts + "/a.ttf") return "fontconfig did not list the two files";
     Break(fonts);
     const auto face = FindFontFace("\u015broda", BoldSans);

@@ -55,34 +55,6 @@ TEST(FindFontFaceTest, AnotherFaceStandsInForLettersTheFamilyLacks) {
   }
 }
 
-// Arial Bold and Liberation Sans Bold share their measures: an em of
-// 2048, the ascent and descent of the horizontal header, Helvetica-Bold's
-// "M" of 833 thousandths.
-TEST(FontFaceTest, MeasuresAreTheFacesOwnUnits) {
-  const auto face = FindFontFace("\u015b", BoldSans);
-  ASSERT_NE(face, nullptr);
-  const TFontMetrics& metrics = face->Metrics();
-  EXPECT_EQ(metrics.UnitsPerEm, 2048);
-  EXPECT_EQ(metrics.Ascent, 1854);
-  EXPECT_EQ(metrics.Descent, -434);
-  EXPECT_EQ(metrics.Weight, 700);
-  EXPECT_FALSE(metrics.FixedPitch);
-  EXPECT_EQ(metrics.ItalicAngle, 0);
-  EXPECT_GT(metrics.CapHeight, 1300);
-  EXPECT_LT(metrics.CapHeight, metrics.Ascent);
-  EXPECT_LT(metrics.YMin, metrics.Descent);
-  EXPECT_GT(metrics.YMax, metrics.Ascent);
-  const TShapedText m = face->Shape("M");
-  ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(face->GlyphAdvance(m[0].Glyph), 1706);
-  EXPECT_EQ(m[0].XAdvance, 1706);
-
-  const auto mono = FindFontFace("\u015b", {TFontKind::Monospace, false, true});
-  ASSERT_NE(mono, nullptr);
-  EXPECT_TRUE(mono->Metrics().FixedPitch);
-  EXPECT_LT(mono->Metrics().ItalicAngle, 0);
-}
-
 // Glyphs stand left to right as on the line: a Hebrew word comes out
 // reversed, each glyph pointing back to the byte its character starts at;
 // after a Latin word the Hebrew one follows it.

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tests/platform/regional_names_cases.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -19,32 +20,21 @@ RegionalNames ReadUnder(const char* Locale) {
   return ReadSystemRegionalNames();
 }
 
-TEST(RegionalNamesTest, FrenchNamesAreInCodePage1252) {
-  const RegionalNames names = ReadUnder("fr_FR.UTF-8");
-  EXPECT_EQ(names.CodePage, 1252);
-  EXPECT_EQ(names.LongDayNames[0], "dimanche");
-  EXPECT_EQ(names.LongDayNames[1], "lundi");
-  EXPECT_EQ(names.LongMonthNames[0], "janvier");
-  EXPECT_EQ(names.LongMonthNames[1], "f\xe9vrier");
-  EXPECT_EQ(names.LongMonthNames[7], "ao\xfbt");
-  EXPECT_EQ(names.LongMonthNames[11], "d\xe9" "cembre");
-}
-
-TEST(RegionalNamesTest, PolishMonthsAreNominativeInCodePage1250) {
-  const RegionalNames names = ReadUnder("pl_PL.UTF-8");
-  EXPECT_EQ(names.CodePage, 1250);
-  EXPECT_EQ(names.LongMonthNames[0], "stycze\xf1");  // not the genitive "stycznia" of a date
-  EXPECT_EQ(names.LongMonthNames[1], "luty");
-  EXPECT_EQ(names.LongMonthNames[9], "pa\x9f" "dziernik");
-  EXPECT_EQ(names.LongDayNames[0], "niedziela");
-  EXPECT_EQ(names.LongDayNames[3], "\x9c" "roda");
-}
-
-TEST(RegionalNamesTest, RussianNamesAreInCodePage1251) {
-  const RegionalNames names = ReadUnder("ru_RU.UTF-8");
-  EXPECT_EQ(names.CodePage, 1251);
-  EXPECT_EQ(names.LongMonthNames[0], "\xdf\xed\xe2\xe0\xf0\xfc");  // Январь, nominative
-  EXPECT_EQ(names.LongDayNames[0], "\xc2\xee\xf1\xea\xf0\xe5\xf1\xe5\xed\xfc\xe5");  // Воскресенье
+// Each language's names, nominative, in its code page: the same table as
+// the Windows test's. The C library writes the Russian names with a
+// capital.
+TEST(RegionalNamesTest, EachLanguageGivesItsNamesInItsCodePage) {
+  for (const TLanguageNames& language : LanguageNames) {
+    SCOPED_TRACE(language.Locale);
+    const RegionalNames names = ReadUnder((std::string(language.Locale) + ".UTF-8").c_str());
+    const auto asWritten = [&language](const char* Name) {
+      return language.CapitalsFromTheCLibrary ? WithCyrillicCapital(Name) : std::string(Name);
+    };
+    EXPECT_EQ(names.CodePage, language.CodePage);
+    for (std::size_t day = 0; day < 7; ++day) EXPECT_EQ(names.LongDayNames[day], asWritten(language.Days[day])) << day;
+    for (std::size_t month = 0; month < 12; ++month)
+      EXPECT_EQ(names.LongMonthNames[month], asWritten(language.Months[month])) << month;
+  }
 }
 
 TEST(RegionalNamesTest, TheCLocaleGivesTheEnglishNames) {

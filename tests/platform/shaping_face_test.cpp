@@ -22,7 +22,7 @@ std::shared_ptr<const TShapingFace> LoadFor(const TFontQuery& Query, const char*
   return LoadShapingFace(*file);
 }
 
-TFontQuery BoldSans() { return {{"Liberation Sans"}, TGenericFamily::SansSerif, true, false, 0, true}; }
+TFontQuery BoldSans() { return {{"Liberation Sans"}, TFontKind::SansSerif, true, false, 0, true}; }
 
 std::vector<std::uint32_t> Clusters(const TShapedText& Glyphs) {
   std::vector<std::uint32_t> clusters;

@@ -11,6 +11,7 @@
 #include "calendar/settings/reg.h"
 #include "calendar/settings/registry_file.h"
 #include "platform/errors.h"
+#include "tests/settings/file_call_trace.h"
 #include "tests/settings/settings_file.h"
 #include "tests/support/test_support.h"
 
@@ -19,6 +20,8 @@ namespace {
 using namespace std::string_literals;
 using testing_support::InChildWithoutRoot;
 using testing_support::MessageOf;
+using testing_support::OrdinaryGroup;
+using testing_support::OrdinaryUser;
 using testing_support::ReadFile;
 using testing_support::ScopedFileSizeLimit;
 using testing_support::TempHome;
@@ -29,6 +32,40 @@ constexpr std::size_t MiB = std::size_t{1} << 20;
 // The message of the error that WriteRegInteger raises; empty when none.
 std::string WriteError(const std::string& Name, int Value) {
   return MessageOf<ERegistryException>([&] { WriteRegInteger(SettingsKey, Name, Value); });
+}
+
+// A folder above Folder that an account without rights cannot pass
+// through; empty when there is none.
+std::string FolderAboveThatBarsOthers(const std::string& Folder) {
+  for (auto above = std::filesystem::path(Folder).parent_path(); above != above.root_path();
+       above = above.parent_path()) {
+    struct stat st{};
+    if (stat(above.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return above.string();
+  }
+  return {};
+}
+
+// What an ordinary account sees of WeekStart (1 by default) when it reads
+// it, writes 1 and reads it again.
+std::string ReadWriteAndReadAsAnOrdinaryAccount() {
+  return InChildWithoutRoot([] {
+    std::string seen;
+    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1)) + "; ";
+    seen += "write: " + WriteError("WeekStart", 1) + "; ";
+    seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1));
+    return seen;
+  });
+}
+
+// Calls with the temporary file's random name (File + ".tmp-" and ten
+// letters and digits) written as "<temporary>".
+std::vector<std::string> WithTheTemporaryNamed(std::vector<std::string> Calls, const std::string& File) {
+  const std::string stem = File + ".tmp-";
+  for (std::string& call : Calls) {
+    for (std::size_t at; (at = call.find(stem)) != std::string::npos;)
+      call.replace(at, stem.size() + 10, "<temporary>");
+  }
+  return Calls;
 }
 
 TEST(RegFaultsTest, ADamagedFileGivesWhatCanBeReadAndAWriteAddsOnlyItsOwnLine) {
@@ -134,25 +171,15 @@ TEST(RegFaultsTest, AFileOrFolderTheAccountMayNotUseKeepsTheOldValues) {
     // Root ignores permissions, so the calls run in a child that has given
     // up root; the folders above are opened for it to pass through.
     if (geteuid() == 0) {
-      for (auto folder = std::filesystem::path(home.Folder().Path()).parent_path(); folder != folder.root_path();
-           folder = folder.parent_path()) {
-        struct stat st{};
-        if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
-          GTEST_SKIP() << folder << " cannot be passed by an account without rights";
-      }
+      const std::string barred = FolderAboveThatBarsOthers(home.Folder().Path());
+      if (!barred.empty()) GTEST_SKIP() << barred << " cannot be passed by an account without rights";
     }
     for (const std::string& folder : {home.Folder().Path(), home.ConfigHome()}) chmod(folder.c_str(), 0755);
     chmod((SettingsFile(home) + ".lock").c_str(), 0666);
     chmod(SettingsFile(home).c_str(), Case.FileMode);
     chmod(SettingsFolder(home).c_str(), Case.FolderMode);
 
-    const std::string outcome = InChildWithoutRoot([] {
-      std::string seen;
-      seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1)) + "; ";
-      seen += "write: " + WriteError("WeekStart", 1) + "; ";
-      seen += "read " + std::to_string(ReadRegInteger(SettingsKey, "WeekStart", 1));
-      return seen;
-    });
+    const std::string outcome = ReadWriteAndReadAsAnOrdinaryAccount();
 
     EXPECT_EQ(outcome, "read "s + Case.ReadBack + "; write: Failed to set data for 'WeekStart'; read " + Case.ReadBack);
     chmod(SettingsFolder(home).c_str(), 0755);
@@ -160,6 +187,57 @@ TEST(RegFaultsTest, AFileOrFolderTheAccountMayNotUseKeepsTheOldValues) {
     EXPECT_EQ(ReadFile(SettingsFile(home)), before);
     EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
   }
+}
+
+// What a run under sudo leaves: the settings file root's and owner-only,
+// in the account's own folder, which would let the account replace it. It
+// may not read the file, so it must not replace it: the new file would
+// hold only the value written and lose the other. The lock file is the
+// account's too, so that only the file's own rights stand in the way.
+TEST(RegFaultsTest, ARootsFileTheAccountMayNotReadStaysAsItWasInTheAccountsOwnFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file of root's in another account's folder";
+  TempHome home;
+  WriteRegInteger(SettingsKey, "WeekStart", 0);
+  WriteRegInteger(SettingsKey, "Localized", 1);
+  const std::string before = ReadFile(SettingsFile(home));
+  const std::string barred = FolderAboveThatBarsOthers(home.Folder().Path());
+  if (!barred.empty()) GTEST_SKIP() << barred << " cannot be passed by an account without rights";
+  for (const std::string& path :
+       {home.Folder().Path(), home.ConfigHome(), SettingsFolder(home), SettingsFile(home) + ".lock"})
+    ASSERT_EQ(chown(path.c_str(), OrdinaryUser, OrdinaryGroup), 0) << path;
+  ASSERT_EQ(chmod(SettingsFile(home).c_str(), 0600), 0);
+
+  EXPECT_EQ(ReadWriteAndReadAsAnOrdinaryAccount(), "read 1; write: Failed to set data for 'WeekStart'; read 1");
+
+  struct stat st{};
+  ASSERT_EQ(stat(SettingsFile(home).c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadFile(SettingsFile(home)), before);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 0);
+  EXPECT_EQ(SettingsFolderEntries(home), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+// A save puts the new file on the disk before the rename puts it in the
+// old one's place, and the rename on the disk after it: a crash at any
+// point leaves the old file or the new one, whole.
+TEST(RegFaultsTest, ASaveFlushesTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
+  TempHome home;
+  WriteRegInteger(SettingsKey, "WeekStart", 0);
+  const std::string folder = std::filesystem::canonical(SettingsFolder(home)).string();
+  const std::string file = folder + "/registry.reg";
+
+  std::vector<std::string> calls;
+  {
+    TFileCallTrace trace;
+    WriteRegInteger(SettingsKey, "Localized", 1);
+    calls = trace.Calls();
+  }
+
+  EXPECT_EQ(WithTheTemporaryNamed(calls, file),
+            (std::vector<std::string>{"flush <temporary>", "rename <temporary> " + file, "flush " + folder}));
+  EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
 }
 
 TEST(RegFaultsTest, ARewriteKeepsTheFilesPermissions) {

@@ -1,12 +1,15 @@
 #include "calendar/settings/reg.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/settings/registry_file.h"
+#include "calendar/settings/registry_hive.h"
 #include "platform/errors.h"
 #include "tests/settings/settings_file.h"
 #include "tests/settings/stored_text_cases.h"
@@ -133,6 +136,21 @@ TEST(RegTest, TheFileFollowsXdgConfigHomeOnlyWhenItIsAbsolute) {
       EXPECT_FALSE(FileExists(root + *c.XdgConfigHome));
     }
   }
+}
+
+// Without HOME (or with an empty one), as under some service managers,
+// the file is in the home folder of the account's entry in the password
+// database, as the documents are.
+TEST(RegTest, WithoutHomeTheFileIsInTheAccountsOwnHomeFolder) {
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_TRUE(entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] != '\0');
+  const std::string expected = std::string(entry->pw_dir) + "/.config/Norvane/registry.reg";
+  TempHome home;
+  unsetenv("XDG_CONFIG_HOME");
+  ScopedEnv emptyHome("HOME", "");
+  EXPECT_EQ(RegistryFilePath(), expected);
+  unsetenv("HOME");
+  EXPECT_EQ(RegistryFilePath(), expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/types.h>
 #endif
 
 #include <exception>
@@ -109,6 +110,11 @@ std::string MessageOf(const std::function<void()>& Call) {
 }
 
 #ifndef _WIN32
+// The ordinary account ("nobody") that InChildWithoutRoot runs Call as
+// when the test runs as root.
+inline constexpr uid_t OrdinaryUser = 65534;
+inline constexpr gid_t OrdinaryGroup = 65534;
+
 // Runs Call in a child process that holds no more rights than an ordinary
 // account (root passes any mode bits, so a read-only folder only binds
 // once root is given up) and returns the text Call gives back. The folders

@@ -57,7 +57,7 @@ std::string InChildWithoutRoot(const std::function<std::string()>& Call) {
   if (child == 0) {
     close(channel[0]);
     std::string result;
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+    if (geteuid() == 0 && (setgid(OrdinaryGroup) != 0 || setuid(OrdinaryUser) != 0)) {
       result = "cannot give up root";
     } else {
       result = Call();
