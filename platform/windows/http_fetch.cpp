@@ -60,10 +60,12 @@ std::string SizeText(std::size_t Bytes) {
 class TDeadline {
  public:
   explicit TDeadline(int Seconds) : FSeconds(Seconds), FEnd(GetTickCount64() + 1000ull * Seconds) {}
-  // Milliseconds left, at least 1 (0 would mean no time-out to WinHTTP).
+  // How long a wait may take: the milliseconds left and a little more, so
+  // that a wait cut short by it always finds the deadline passed.
   int Remaining() const {
+    constexpr ULONGLONG Slack = 50;
     const ULONGLONG now = GetTickCount64();
-    return now >= FEnd ? 1 : static_cast<int>(std::min<ULONGLONG>(FEnd - now, 0x7FFFFFFF));
+    return now >= FEnd ? static_cast<int>(Slack) : static_cast<int>(std::min<ULONGLONG>(FEnd - now + Slack, 0x7FFFFFFF));
   }
   bool Passed() const { return GetTickCount64() >= FEnd; }
   std::string Text() const { return "timed out after " + std::to_string(FSeconds) + " s"; }
@@ -76,9 +78,11 @@ class TDeadline {
 // What went wrong, in the words the caller shows. SecureFlags are the
 // certificate problems WinHTTP reported for a failed secure connection.
 std::string ReasonOf(DWORD Error, DWORD SecureFlags, const TFetchLimits& Limits, const TDeadline& Deadline) {
+  // Whatever a wait that ran out of time reports (wine's WinHTTP gives
+  // the socket's own error), the fetch has timed out.
+  if (Deadline.Passed()) return Deadline.Text();
   switch (Error) {
     case ERROR_WINHTTP_TIMEOUT:
-      if (Deadline.Passed()) return Deadline.Text();
       return "could not connect within " + std::to_string(Limits.ConnectTimeoutSeconds) + " s";
     case ERROR_WINHTTP_CANNOT_CONNECT:
       return "could not connect";
@@ -92,11 +96,13 @@ std::string ReasonOf(DWORD Error, DWORD SecureFlags, const TFetchLimits& Limits,
     case ERROR_WINHTTP_UNRECOGNIZED_SCHEME:
       return "not an http or https address";
     case ERROR_WINHTTP_SECURE_FAILURE:
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
       if (SecureFlags & WINHTTP_CALLBACK_STATUS_FLAG_CERT_CN_INVALID) return "certificate is for another host";
       if (SecureFlags & WINHTTP_CALLBACK_STATUS_FLAG_CERT_DATE_INVALID) return "certificate expired";
       if (SecureFlags & WINHTTP_CALLBACK_STATUS_FLAG_CERT_REVOKED) return "certificate revoked";
-      if (SecureFlags & WINHTTP_CALLBACK_STATUS_FLAG_SECURITY_CHANNEL_ERROR) return "secure connection failed";
-      return "certificate not trusted";
+      if (SecureFlags & WINHTTP_CALLBACK_STATUS_FLAG_INVALID_CA) return "certificate not trusted";
+      // What wine's WinHTTP reports for any refused certificate.
+      return "secure connection failed";
     default:
       return "network error " + std::to_string(Error);
   }
@@ -170,7 +176,7 @@ bool IsRedirect(DWORD Status) {
 
 class TFetch {
  public:
-  TFetch(const TFetchLimits& Limits) : FLimits(Limits), FDeadline(Limits.TotalTimeoutSeconds) {}
+  explicit TFetch(const TFetchLimits& Limits) : FLimits(Limits), FDeadline(Limits.TotalTimeoutSeconds) {}
 
   std::string Run(const std::string& Url) {
     THandle session(WinHttpOpen(L"Dayloom", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
@@ -249,9 +255,14 @@ class TFetch {
     std::string body;
     char buffer[64 * 1024];
     for (;;) {
+      // Only what has arrived is read, so that a server that trickles its
+      // body cannot hold a read past the deadline.
       LimitWaits(Request);
+      DWORD available = 0;
+      if (!WinHttpQueryDataAvailable(Request, &available)) Fail();
+      if (available == 0) return body;
       DWORD read = 0;
-      if (!WinHttpReadData(Request, buffer, sizeof buffer, &read)) Fail();
+      if (!WinHttpReadData(Request, buffer, std::min<DWORD>(available, sizeof buffer), &read)) Fail();
       if (read == 0) return body;
       if (read > FLimits.MaxBytes - body.size()) throw tooLarge;
       body.append(buffer, read);
