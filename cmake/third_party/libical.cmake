@@ -4,7 +4,7 @@
 # part alone: no ICU, glib, BerkeleyDB, introspection, Vala, documents or
 # tests. Download and build are kept under DAYLOOM_THIRD_PARTY_DIR, which
 # every Windows build folder of the tree shares, so only the first
-# configure pays for them (about a minute and a half on two cores).
+# configure pays for them (about 80 s of processor time).
 # Users include <libical/ical.h>; LIBICAL_ZONEINFO_DIR is libical's own
 # zone data.
 
