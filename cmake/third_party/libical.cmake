@@ -90,10 +90,12 @@ if(NOT EXISTS ${libical_install}/.complete)
     endif()
   endforeach()
   file(TOUCH ${libical_install}/.complete)
+  # Said once, where a build's log shows it even when its output is hidden.
+  string(TIMESTAMP libical_finished "%s")
+  math(EXPR libical_seconds "${libical_finished} - ${libical_started}")
+  message(NOTICE "libical ${libical_version} for Windows built in ${libical_seconds} s (${libical_patches})")
 endif()
-string(TIMESTAMP libical_finished "%s")
-math(EXPR libical_seconds "${libical_finished} - ${libical_started}")
-message(STATUS "libical ${libical_version} for Windows (${libical_patches}): ${libical_install}, ready in ${libical_seconds} s")
+message(STATUS "libical ${libical_version} for Windows (${libical_patches}): ${libical_install}")
 file(LOCK ${libical_root}.lock RELEASE)
 
 # libical's own zone data, which the programs build in.
