@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calendar/events/windows/built_in_time_zones.h"
 #include "calendar/events/windows/built_in_zone_texts.h"
@@ -96,7 +97,8 @@ TEST(BuiltInTimeZones, ConvertsLocalTimesToUtcAcrossDaylightSavingChanges) {
   for (const TInstant& instant : Instants) {
     icaltimezone* zone = BuiltInTimeZone(instant.Zone);
     ASSERT_NE(zone, nullptr) << instant.Zone;
-    const icaltimetype local = icaltime_set_timezone(&const_cast<icaltimetype&>(instant.Local), zone);
+    icaltimetype local = instant.Local;
+    local = icaltime_set_timezone(&local, zone);
     EXPECT_EQ(Text(icaltime_convert_to_zone(local, icaltimezone_get_utc_timezone())), instant.Utc)
         << instant.Zone << ' ' << Text(instant.Local);
   }
