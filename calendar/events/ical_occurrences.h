@@ -11,7 +11,7 @@
 // The text held no iCalendar data at all.
 class ENoCalendarData : public Exception {
  public:
-  ENoCalendarData() : Exception("no iCalendar data") {}
+  ENoCalendarData() : Exception("holds no iCalendar data") {}
 };
 
 // The occurrences of the VEVENTs in Text that overlap Window, in the
