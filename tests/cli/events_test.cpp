@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/local_server.h"
 
 namespace {
 
@@ -109,19 +110,6 @@ TEST_F(EventsTest, APdfWithEventsSaysItLeavesThemOut) {
   EXPECT_EQ(Tool.Err, "dayloom-cli: warning: the PDF calendar does not show events yet; 2 occurrences are left out\n");
 }
 
-// A port on loopback where nothing listens: one that was just free.
-int FreePort() {
-  const int Socket = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof Address;
-  bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address);
-  getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length);
-  close(Socket);
-  return ntohs(Address.sin_port);
-}
-
 std::string RandomBytes(std::size_t Size) {
   std::mt19937 Generator(20240915);
   std::string Bytes(Size, '\0');
@@ -133,7 +121,8 @@ TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
   std::filesystem::create_directories(Output());
   WriteFile(Output() + "/calendar.html", "an earlier calendar");
   std::filesystem::create_directories(Work.File("folder"));
-  const std::string Port = std::to_string(FreePort());
+  // Nothing listens on a port that was just free.
+  const std::string Port = std::to_string(testing_support::FreeLoopbackPort());
   struct Case {
     std::string Source;
     std::string Message;  // after "dayloom-cli: "
