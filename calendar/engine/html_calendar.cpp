@@ -88,7 +88,11 @@ void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendCo
   Lines.Add("  #box: {vertical-align: top; text-align: left;}");
   Lines.Add("  #box_head: {vertical-align: top; text-align: center;}");
   if (ColorWeekends) Lines.Add("  td.weekend{background: #", WeekendColor, "; ", CellFont);
-  if (WithEvents) Lines.Add("  span.event{font-size: 8pt; font-weight: normal}");
+  // A day's events start under its number, whatever its neighbours hold.
+  if (WithEvents) {
+    Lines.Add("  td#box{vertical-align: top}");
+    Lines.Add("  span.event{font-size: 8pt; font-weight: normal}");
+  }
   Lines.Add("</style>");
   Lines.Add("</head>");
   Lines.Add("<body>");

@@ -22,8 +22,8 @@
 // Events: when any of Options.Events falls on a printed day, each day
 // cell lists its events (day_events.h) under its number, one line each in
 // place of an empty line, their texts escaped; the head then declares
-// UTF-8, styles the event lines, and the names are converted from their
-// code page into UTF-8. Without events on the printed days the document
+// UTF-8, puts the day cells' contents at their top and styles the event
+// lines, and the names are converted from their code page into UTF-8. Without events on the printed days the document
 // is the one above, byte for byte.
 std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
                               const std::string& WeekendColor, const CalendarOptions& Options = {});
