@@ -21,9 +21,10 @@ using TInstant = std::int64_t;  // seconds since 1970 in UTC
 using std::chrono::sys_days;
 
 // A rule that gives more steps than this before the window ends is cut
-// short: a calendar is outside input, and FREQ=SECONDLY from 1900 would
-// otherwise run for hours.
-constexpr long MaxStepsPerRule = 1'000'000;
+// short: a calendar is outside input, and FREQ=SECONDLY with a COUNT of a
+// billion would otherwise run for hours. A daily rule from 1900 to 2100
+// takes 73,000.
+constexpr long MaxStepsPerRule = 100'000;
 
 // The properties an event's place in time depends on: one that libical
 // could not read makes the event unusable.
@@ -275,12 +276,10 @@ void AddRuleInstances(const icalrecurrencetype& Rule, const TEvent& Event, const
   // Without COUNT the iterator can start near the window instead of at
   // DTSTART, which for an old daily event saves years of steps.
   const icaltimetype Target = JumpTarget(Event, Reading);
-  if (Rule.count == 0) {
-    if (icaltime_compare(Target, Event.Start) > 0) {
-      if (!icaltime_is_null_time(Rule.until) && icaltime_compare(Target, Rule.until) > 0) return;
-      if (icalrecur_iterator_set_start(Iterator.get(), Target) == 0)
-        Iterator.reset(icalrecur_iterator_new(Rule, Event.Start));
-    }
+  if (Rule.count == 0 && icaltime_compare(Target, Event.Start) > 0) {
+    if (!icaltime_is_null_time(Rule.until) && icaltime_compare(Target, Rule.until) > 0) return;
+    if (icalrecur_iterator_set_start(Iterator.get(), Target) == 0)
+      Iterator.reset(icalrecur_iterator_new(Rule, Event.Start));
   }
   // Instances that start before the target end before the window.
   const TInstant Earliest = Reading.InstantOf(Target);

@@ -224,3 +224,21 @@ INSTANTIATE_TEST_SUITE_P(Calendars, RecurrenceTable, ::testing::ValuesIn(Cases),
                          [](const auto& Info) { return Info.param.Name; });
 
 }  // namespace
+
+namespace {
+
+TEST(RecurrenceLimit, ARuleThatRunsOnIsCutShortWithAWarning) {
+  // A second at a time from 1 September: the cap of 100,000 steps comes
+  // on 2 September, long before COUNT.
+  const auto Result = AgendaOf(Calendar("BEGIN:VEVENT\nUID:s\nSUMMARY:Tick\nDTSTART:20240901T000000Z\n"
+                                        "RRULE:FREQ=SECONDLY;COUNT=150000\nEND:VEVENT\n"),
+                               "UTC", MonthsWindow(2024, 9));
+  ASSERT_EQ(Result.Lines.size(), 100000u);
+  EXPECT_EQ(Result.Lines.front(), "2024-09-01 00:00\t2024-09-01 00:00\tTick");
+  // 99,999 seconds after midnight is 27:46:39.
+  EXPECT_EQ(Result.Lines.back(), "2024-09-02 03:46\t2024-09-02 03:46\tTick");
+  EXPECT_EQ(Result.Warnings,
+            std::vector<std::string>{"stopped the rule of the event \"Tick\" (UID s) after 100000 occurrences"});
+}
+
+}  // namespace
