@@ -154,6 +154,18 @@ std::string EventName(const TEvent& Event) {
   return Name;
 }
 
+// libical looks for the next instance of a rule second by second (or
+// minute, or hour) until its filters match: a rule more often than daily
+// whose BY parts never match ("FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30")
+// keeps it busy for minutes in one call. Such rules are not expanded.
+bool IsUnboundedSearch(const icalrecurrencetype& Rule) {
+  if (Rule.freq > ICAL_HOURLY_RECURRENCE || Rule.freq == ICAL_NO_RECURRENCE) return false;
+  for (const short* Parts : {Rule.by_second, Rule.by_minute, Rule.by_hour, Rule.by_day, Rule.by_month_day,
+                             Rule.by_year_day, Rule.by_week_no, Rule.by_month, Rule.by_set_pos})
+    if (Parts[0] != ICAL_RECURRENCE_ARRAY_MAX) return true;
+  return false;
+}
+
 // Why Component cannot be placed in time, or "" when it can.
 std::string BrokenReason(icalcomponent* Component) {
   for (icalproperty* Error = icalcomponent_get_first_property(Component, ICAL_XLICERROR_PROPERTY); Error != nullptr;
@@ -164,6 +176,10 @@ std::string BrokenReason(icalcomponent* Component) {
         return "its " + std::string(Name) + " cannot be read";
   }
   if (icalcomponent_get_first_property(Component, ICAL_DTSTART_PROPERTY) == nullptr) return "it has no DTSTART";
+  for (icalproperty* Rrule = icalcomponent_get_first_property(Component, ICAL_RRULE_PROPERTY); Rrule != nullptr;
+       Rrule = icalcomponent_get_next_property(Component, ICAL_RRULE_PROPERTY))
+    if (IsUnboundedSearch(icalproperty_get_rrule(Rrule)))
+      return "its RRULE repeats more often than daily with BY parts, which are not expanded";
   return "";
 }
 

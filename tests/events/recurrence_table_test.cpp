@@ -242,3 +242,27 @@ TEST(RecurrenceLimit, ARuleThatRunsOnIsCutShortWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecurrenceLimit, RulesMoreOftenThanDailyWithFiltersAreNotExpanded) {
+  // Each would keep libical searching for minutes: their filters never
+  // match. A rule more often than daily without filters is expanded.
+  for (const std::string Rule : {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "FREQ=MINUTELY;INTERVAL=60;BYMINUTE=30",
+                                 "FREQ=HOURLY;BYYEARDAY=366;BYMONTH=1"}) {
+    SCOPED_TRACE(Rule);
+    const auto Result = AgendaOf(Calendar("BEGIN:VEVENT\nUID:n\nSUMMARY:Never\nDTSTART:20240901T000000Z\nRRULE:" + Rule +
+                                          "\nEND:VEVENT\n"),
+                                 "UTC", MonthsWindow(2024, 9));
+    EXPECT_EQ(Result.Lines, std::vector<std::string>{});
+    EXPECT_EQ(Result.Warnings, std::vector<std::string>{"skipped the event \"Never\" (UID n): its RRULE repeats more "
+                                                        "often than daily with BY parts, which are not expanded"});
+  }
+  const auto Hourly = AgendaOf(Calendar("BEGIN:VEVENT\nUID:h\nSUMMARY:Hourly\nDTSTART:20240930T200000Z\n"
+                                        "RRULE:FREQ=HOURLY;INTERVAL=2\nEND:VEVENT\n"),
+                               "UTC", MonthsWindow(2024, 9));
+  EXPECT_EQ(Hourly.Lines, (std::vector<std::string>{"2024-09-30 20:00\t2024-09-30 20:00\tHourly",
+                                                    "2024-09-30 22:00\t2024-09-30 22:00\tHourly"}));
+}
+
+}  // namespace
