@@ -40,8 +40,9 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 //
 // Raises what the writer raises: EFCreateError(FileName) when the file
 // cannot be saved (an earlier file then stays whole), EFCreateError
-// ("~tmpim<k>") when a tile's temporary file cannot be made in the current
-// directory, EConvertError for a month outside 0 to 11. No temporary image
+// ("~tmpim<k>") when a tile's temporary file cannot be made (with the
+// user's temporary folder in front when the current directory cannot be
+// written), EConvertError for a month outside 0 to 11. No temporary image
 // file is left behind either way.
 //
 // Options beyond the defaults: the page is Options.Paper, every measure
