@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -71,19 +72,17 @@ void DrawTitle(TPrintPDF& Writer, const PageLayout& Layout, const std::string& T
   Writer.TextOut(Round(x), Layout.TitleY, Title);
 }
 
-// The largest whole size, up to the current one, at which Name takes no
-// more than Room points, but no smaller than Smallest.
-int FittedSize(TPrintPDF& Writer, const std::string& Name, int Room, int Smallest) {
-  const int size = Writer.Font().Size;
+// Sets the writer's font to the largest whole size up to Size at which
+// Name takes no more than Room points, but no smaller than Smallest.
+void SetFittedSize(TPrintPDF& Writer, const std::string& Name, int Size, int Room, int Smallest) {
+  std::int32_t& size = Writer.Font().Size;
+  size = Size;
   const double width = Writer.TextWidth(Name);
-  if (width <= Room) return size;
-  int fitted = std::max(Smallest, static_cast<int>(size * Room / width));
+  if (width <= Room) return;
+  size = std::max(Smallest, static_cast<int>(Size * Room / width));
   // Widths grow in step with the size; the estimate is checked, in case
   // rounding put it a point too high.
-  Writer.Font().Size = fitted;
-  if (fitted > Smallest && Writer.TextWidth(Name) > Room) --fitted;
-  Writer.Font().Size = size;
-  return fitted;
+  if (size > Smallest && Writer.TextWidth(Name) > Room) --size;
 }
 
 // A name wider than its column is drawn smaller, so that it neither
@@ -92,8 +91,7 @@ void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, 
   const int size = Writer.Font().Size;
   for (int column = 0; column < 7; ++column) {
     const std::string& name = DayNames[static_cast<std::size_t>(DayNameIndex(WeekStart, column))];
-    Writer.Font().Size = size;
-    Writer.Font().Size = FittedSize(Writer, name, Layout.NameRoom(), Layout.SmallestNameSize);
+    SetFittedSize(Writer, name, size, Layout.NameRoom(), Layout.SmallestNameSize);
     Writer.TextOut(Layout.TextX(column), Layout.WeekdayY, name);
   }
   Writer.Font().Size = size;
