@@ -22,21 +22,35 @@ bool StyleOfFace(int Face, TFontStyle& Style) {
 
 }  // namespace
 
+TFontEmbedder::TChoice TFontEmbedder::Choose(int Face, int CodePage, const std::string& Text) {
+  TChoice choice;
+  if (CodePage == WesternCodePage || IsPlainAscii(Text)) return choice;
+  TFontStyle style;
+  if (!StyleOfFace(Face, style)) return choice;
+  choice.Utf8 = CodePageToUtf8(Text, CodePage);
+  if (choice.Utf8.empty()) return choice;  // a code page this system cannot convert
+  choice.Face = FindFontFace(choice.Utf8, style);
+  choice.SyntheticBold = choice.Face && style.Bold && !choice.Face->Metrics().Bold;
+  return choice;
+}
+
 bool TFontEmbedder::DrawText(TPDFBuffer& Content, int Face, int Size, int CodePage, long long X, long long Y,
                              const std::string& Text) {
-  if (CodePage == WesternCodePage || IsPlainAscii(Text)) return false;
-  TFontStyle style;
-  if (!StyleOfFace(Face, style)) return false;
-  const std::string utf8 = CodePageToUtf8(Text, CodePage);
-  if (utf8.empty()) return false;  // a code page this system cannot convert
-  const std::shared_ptr<const TFontFace> face = FindFontFace(utf8, style);
-  if (!face) return false;
-  const TShapedText glyphs = face->Shape(utf8);
-  TEmbeddedFont& font = FFonts.For(face);
-  font.AddText(utf8, glyphs);
-  const bool syntheticBold = style.Bold && !face->Metrics().Bold;
-  WriteGlyphText(Content, font, Size, X, Y, glyphs, syntheticBold);
+  const TChoice choice = Choose(Face, CodePage, Text);
+  if (!choice.Face) return false;
+  const TShapedText glyphs = choice.Face->Shape(choice.Utf8);
+  TEmbeddedFont& font = FFonts.For(choice.Face);
+  font.AddText(choice.Utf8, glyphs);
+  WriteGlyphText(Content, font, Size, X, Y, glyphs, choice.SyntheticBold);
   return true;
+}
+
+std::optional<double> TFontEmbedder::TextWidth(int Face, int Size, int CodePage, const std::string& Text) const {
+  const TChoice choice = Choose(Face, CodePage, Text);
+  if (!choice.Face) return std::nullopt;
+  double advance = 0;
+  for (const TShapedGlyph& glyph : choice.Face->Shape(choice.Utf8)) advance += glyph.XAdvance;
+  return advance * Size / choice.Face->Metrics().UnitsPerEm;
 }
 
 std::size_t TFontEmbedder::MakePrograms() {

@@ -5,6 +5,8 @@
 // numbers its fonts' objects itself, from the document's object table.
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "pdf/embedded_font.h"
@@ -24,6 +26,11 @@ class TFontEmbedder {
   // letters: it then goes in as its bytes.
   bool DrawText(TPDFBuffer& Content, int Face, int Size, int CodePage, long long X, long long Y,
                 const std::string& Text);
+  // Whether DrawText would draw Text.
+  bool Draws(int Face, int CodePage, const std::string& Text) const { return Choose(Face, CodePage, Text).Face != nullptr; }
+  // The width in points of Text as DrawText draws it: the advance of the
+  // shaped text. None when DrawText would not draw it.
+  std::optional<double> TextWidth(int Face, int Size, int CodePage, const std::string& Text) const;
 
   // Cuts the fonts down to the glyphs drawn; returns about how many bytes
   // their objects will take, no fewer.
@@ -36,5 +43,14 @@ class TFontEmbedder {
   void WriteResources(TPDFBuffer& Resources) const;
 
  private:
+  // The installed face that draws Text, with Text in UTF-8; no face when
+  // the text needs none or none has its letters.
+  struct TChoice {
+    std::shared_ptr<const TFontFace> Face;
+    std::string Utf8;
+    bool SyntheticBold = false;
+  };
+  static TChoice Choose(int Face, int CodePage, const std::string& Text);
+
   TEmbeddedFonts FFonts;
 };

@@ -2,10 +2,10 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
-#include "pdf/image_temp_file.h"
 #include "pdf/pixel_rows.h"
+#include "pdf/standard_font_widths.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -162,6 +162,19 @@ void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
   WriteLine(FContent, "ET");
 }
 
+double TPrintPDF::TextWidth(const std::string& Text) const {
+  if (const auto shaped = FFontEmbedder.TextWidth(FFont->Face, FFont->Size, FCodePage, Text)) return *shaped;
+  if (FFont->Face >= std::size(StandardFontWidths)) return 0;
+  const std::uint16_t* widths = StandardFontWidths[FFont->Face];
+  long long thousandths = 0;
+  for (const char byte : Text) thousandths += widths[static_cast<unsigned char>(byte)];
+  return static_cast<double>(thousandths) * FFont->Size / 1000;
+}
+
+bool TPrintPDF::DrawsInEmbeddedFont(const std::string& Text) const {
+  return FFontEmbedder.Draws(FFont->Face, FCodePage, Text);
+}
+
 void TPrintPDF::Draw(int X, int Y, TBitmap& Image) { DrawImage(X, Y, Image); }
 
 void TPrintPDF::WriteInfo() {
@@ -272,7 +285,7 @@ void TPrintPDF::WriteImageObjects() {
 // rest of the work.
 void TPrintPDF::WriteImageObject(int Number) {
   TPDFBuffer& object = FObjects.Begin(FImageObjects[static_cast<std::size_t>(Number - 1)]);
-  AppendImageTempFile(ImageTempFile(Number), object);
+  FImageFiles.AppendTo(Number, object);
   WriteLine(object);  // the pixel data has no line end of its own
   WriteLine(object, "endstream");
   FObjects.End();
@@ -341,15 +354,8 @@ void TPrintPDF::WriteImageTempFile(int Width, int Height) {
   WriteLine(FImageObject, "/Name /Im", FImageCount);
   WriteLine(FImageObject, ">>");
   WriteLine(FImageObject, "stream");
-  SaveImageTempFile(ImageTempFile(FImageCount), FImageObject.View(), FPixels.View());
-  FImageTempFiles.push_back(FImageCount);
+  FImageFiles.Save(FImageCount, FImageObject.View(), FPixels.View());
   FImageBytes += FImageObject.Size() + FPixels.Size();
 }
 
-std::string TPrintPDF::ImageTempFile(int Number) { return "~tmpim" + std::to_string(Number); }
-
-// Only files this writer made are removed; a failed removal is ignored.
-void TPrintPDF::DeleteImageTempFiles() {
-  for (const int number : FImageTempFiles) std::remove(ImageTempFile(number).c_str());
-  FImageTempFiles.clear();
-}
+void TPrintPDF::DeleteImageTempFiles() { FImageFiles.DeleteAll(); }

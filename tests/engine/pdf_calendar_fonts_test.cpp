@@ -71,11 +71,13 @@ TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
     months[8] = c.Month;
     const std::string pdf = MakePage(September2024(0, true), 100, c.Days, months, {}, c.CodePage);
 
-    // The title keeps its start point and size: x = 326 - 100 / 2, y = 612 - 50.
+    // The title keeps its size and baseline, y = 612 - 50; its x centres
+    // it on the page (pdf_calendar_fitting_test.cpp).
     const std::vector<std::string> lines = ContentLines(pdf);
     ASSERT_GT(lines.size(), 36u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 35),
-              (std::vector<std::string>{"BT", "/FE1 36 Tf", "276 562 Td"}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 34),
+              (std::vector<std::string>{"BT", "/FE1 36 Tf"}));
+    EXPECT_EQ(lines[34].substr(lines[34].find(' ')), " 562 Td");
 
     // The title, then the weekday row from Monday to Sunday; names in
     // plain ASCII stay in the standard font.

@@ -122,6 +122,30 @@ TEST(EmbeddedFontTest, ASubsetsNameIsSixCapitalsThatFollowFromItsGlyphs) {
   EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "Font");
 }
 
+// Two subsets whose glyph ids differ in one byte only, whichever byte, are
+// two fonts to a reader and must not share a name: glyph 0x0103 is not
+// glyph 0x0203.
+TEST(EmbeddedFontTest, ASubsetsNameFollowsEveryByteOfItsGlyphIds) {
+  const auto face = std::make_shared<TFakeFontFace>();
+  const auto nameWith = [&face](std::uint32_t Id) {
+    TEmbeddedFont font(face, 1);
+    font.AddText("", {Glyph(3, 0), Glyph(Id, 0)});
+    return font.BaseFont(true);
+  };
+  struct Case {
+    const char* Byte;
+    std::uint32_t One;
+    std::uint32_t Other;
+  };
+  const Case cases[] = {
+      {"lowest", 0x00000104, 0x00000105},
+      {"second", 0x00000103, 0x00000203},
+      {"third", 0x00010003, 0x00020003},
+      {"highest", 0x01000003, 0x02000003},
+  };
+  for (const Case& c : cases) EXPECT_NE(nameWith(c.One), nameWith(c.Other)) << "ids differing in the " << c.Byte << " byte";
+}
+
 // The font is object 19, the descendant 20, the descriptor 21, the
 // ToUnicode map 22 and the program 23.
 TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
