@@ -24,32 +24,56 @@ std::string ReversedCharacters(std::string_view Utf8Text) {
 TEmbeddedFont::TEmbeddedFont(std::shared_ptr<const TFontFace> Face, int Number)
     : FFace(std::move(Face)), FNumber(Number) {}
 
-void TEmbeddedFont::AddText(std::string_view Utf8Text, const TShapedText& Glyphs) {
+std::vector<std::uint16_t> TEmbeddedFont::AddText(std::string_view Utf8Text, const TShapedText& Glyphs) {
   std::vector<std::uint32_t> starts;
   for (const TShapedGlyph& glyph : Glyphs) starts.push_back(glyph.Cluster);
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   std::vector<bool> shown(starts.size(), false);
 
+  std::vector<std::uint16_t> codes;
+  codes.reserve(Glyphs.size());
   for (const TShapedGlyph& glyph : Glyphs) {
-    auto [use, added] = FGlyphs.try_emplace(glyph.Glyph);
-    if (added) use->second.Width = Thousandths(FFace->GlyphAdvance(glyph.Glyph));
     const auto start = std::lower_bound(starts.begin(), starts.end(), glyph.Cluster);
     const auto index = static_cast<std::size_t>(start - starts.begin());
-    if (shown[index]) continue;
+    std::string text;
+    if (!shown[index] && glyph.Cluster < Utf8Text.size()) {
+      const std::size_t end = index + 1 < starts.size() ? std::min<std::size_t>(starts[index + 1], Utf8Text.size())
+                                                        : Utf8Text.size();
+      const std::string_view characters = Utf8Text.substr(glyph.Cluster, end - glyph.Cluster);
+      text = glyph.RightToLeft ? ReversedCharacters(characters) : std::string(characters);
+    }
     shown[index] = true;
-    if (!use->second.Text.empty() || glyph.Cluster >= Utf8Text.size()) continue;
-    const std::size_t end = index + 1 < starts.size() ? std::min<std::size_t>(starts[index + 1], Utf8Text.size())
-                                                      : Utf8Text.size();
-    const std::string_view characters = Utf8Text.substr(glyph.Cluster, end - glyph.Cluster);
-    use->second.Text = glyph.RightToLeft ? ReversedCharacters(characters) : std::string(characters);
+    codes.push_back(CodeFor(glyph.Glyph, text));
   }
+  return codes;
+}
+
+std::uint16_t TEmbeddedFont::CodeFor(std::uint32_t Glyph, const std::string& Text) {
+  const auto known = FCodeOfUse.find({Glyph, Text});
+  if (known != FCodeOfUse.end()) return known->second;
+  const auto first = FFirstCodes.find(Glyph);
+  std::uint32_t code = Glyph;
+  if (first != FFirstCodes.end() || Glyph > 0xFFFF || FCodes.count(static_cast<std::uint16_t>(Glyph)) != 0) {
+    while (FLowestFreeCode <= 0xFFFF && FCodes.count(static_cast<std::uint16_t>(FLowestFreeCode)) != 0)
+      ++FLowestFreeCode;
+    if (FLowestFreeCode > 0xFFFF) return first != FFirstCodes.end() ? first->second : 0;
+    code = FLowestFreeCode;
+  }
+  FCodesAreGlyphIds = FCodesAreGlyphIds && code == Glyph;
+  const auto narrow = static_cast<std::uint16_t>(code);
+  FCodes[narrow] = {Glyph, Thousandths(FFace->GlyphAdvance(Glyph)), Text};
+  FCodeOfUse.emplace(std::make_pair(Glyph, Text), narrow);
+  FFirstCodes.emplace(Glyph, narrow);
+  return narrow;
 }
 
 std::vector<std::uint32_t> TEmbeddedFont::GlyphIds() const {
   std::vector<std::uint32_t> ids;
-  ids.reserve(FGlyphs.size());
-  for (const auto& entry : FGlyphs) ids.push_back(entry.first);
+  ids.reserve(FCodes.size());
+  for (const auto& entry : FCodes) ids.push_back(entry.second.Glyph);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;
 }
 
@@ -66,9 +90,9 @@ std::string TEmbeddedFont::BaseFont(bool Subset) const {
   if (!Subset) return name;
   // FNV-1a over the glyph ids, spelt in base 26.
   std::uint64_t hash = 14695981039346656037ULL;
-  for (const auto& entry : FGlyphs) {
+  for (const std::uint32_t glyph : GlyphIds()) {
     for (int shift = 0; shift < 32; shift += 8) {
-      hash ^= (entry.first >> shift) & 0xFF;
+      hash ^= (glyph >> shift) & 0xFF;
       hash *= 1099511628211ULL;
     }
   }

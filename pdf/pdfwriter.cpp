@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "pdf/image_temp_file.h"
 #include "pdf/pixel_rows.h"
@@ -154,12 +155,17 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
   const long long height = FPageHeight;
-  if (FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
+  const std::optional<std::string> standard = StandardFontBytes(FFont->Face, FCodePage, Text);
+  if (!standard && FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
   WriteLine(FContent, X, " ", height - Y, " Td");
-  WriteLine(FContent, "(", TEscaped{Text}, ") Tj");
+  WriteLine(FContent, "(", TEscaped{standard ? *standard : Text}, ") Tj");
   WriteLine(FContent, "ET");
+}
+
+bool TPrintPDF::ChooseFontsFor(const std::vector<std::string>& Texts) {
+  return FFontEmbedder.ChooseFaces(FFont->Face, FCodePage, Texts);
 }
 
 void TPrintPDF::Draw(int X, int Y, TBitmap& Image) { DrawImage(X, Y, Image); }

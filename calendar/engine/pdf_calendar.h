@@ -25,7 +25,10 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // earlier file in one step. Names in code page 1252, and plain ASCII
 // names, go onto the page byte for byte; others are drawn in an embedded
 // font that has their letters (TPrintPDF::TextOut, with the names' code
-// page).
+// page), all in one typeface where one installed face has the letters of
+// them all. When no installed font has some printed name's letters, the
+// document shows the English names instead, and the call returns false;
+// otherwise true.
 // Tile is drawn behind every weekend cell (also the empty ones) when
 // Request.ColorWeekends, with its pixels made as many as cover one cell at
 // the screen's pixels per inch (platform/screen.h); at 96 the 105 x 137
@@ -45,6 +48,6 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // the month has its WeekLabel in 10 points at the foot of its Monday cell;
 // more months give one page each, in order, each titled and measured as a
 // page of its own.
-void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options = {});

@@ -24,7 +24,7 @@ TShapedGlyph Glyph(std::uint32_t Id, std::uint32_t Cluster, bool RightToLeft = f
 // The map's "<glyph> <text>" lines, without the lines around them.
 LineList MapEntries(const TEmbeddedFont& Font) {
   TPDFBuffer stream;
-  WriteToUnicodeCMap(stream, Font.Glyphs());
+  WriteToUnicodeCMap(stream, Font.Codes());
   LineList entries;
   for (const std::string& line : Lines(stream.View()))
     if (line.size() > 1 && line[0] == '<' && line != "<0000> <FFFF>") entries.push_back(line);
@@ -55,13 +55,32 @@ TEST(EmbeddedFontTest, EachGlyphShowsTheCharactersOfItsCluster) {
   }
 }
 
-TEST(EmbeddedFontTest, AGlyphKeepsTheFirstCharactersItShowed) {
+// A glyph drawn again for the same characters keeps its code; drawn for
+// other characters (the space's glyph standing for a ZWNJ, a letter that
+// shares its cluster with another glyph) it takes the lowest free code,
+// and the codes are no longer the glyph ids.
+TEST(EmbeddedFontTest, EachTextAGlyphShowsHasACodeOfItsOwn) {
   TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
-  font.AddText("a", {Glyph(3, 0)});
-  font.AddText("ba", {Glyph(4, 0), Glyph(3, 1)});
-  font.AddText("A", {Glyph(3, 0)});
-  EXPECT_EQ(MapEntries(font), (LineList{"<0003> <0061>", "<0004> <0062>"}));
-  EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{3, 4}));
+  EXPECT_EQ(font.AddText("a a", {Glyph(3, 0), Glyph(2, 1), Glyph(3, 2)}), (std::vector<std::uint16_t>{3, 2, 3}));
+  EXPECT_TRUE(font.CodesAreGlyphIds());
+  EXPECT_EQ(font.AddText("b\u200c", {Glyph(4, 0), Glyph(2, 1)}), (std::vector<std::uint16_t>{4, 1}));
+  EXPECT_FALSE(font.CodesAreGlyphIds());
+  EXPECT_EQ(font.AddText("ba", {Glyph(4, 0), Glyph(3, 0)}), (std::vector<std::uint16_t>{5, 6}));
+  EXPECT_EQ(font.AddText("b", {Glyph(4, 0)}), (std::vector<std::uint16_t>{4}));
+  EXPECT_EQ(MapEntries(font), (LineList{"<0001> <200C>", "<0002> <0020>", "<0003> <0061>", "<0004> <0062>",
+                                        "<0005> <00620061>"}));
+  EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{2, 3, 4}));
+  EXPECT_EQ(font.Codes().at(6).Glyph, 3u);
+  EXPECT_EQ(font.Codes().at(6).Text, "");
+}
+
+// A glyph whose id is a code another use took first gets the next free one.
+TEST(EmbeddedFontTest, AGlyphWhoseIdIsTakenGetsAFreeCode) {
+  TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
+  font.AddText("x", {Glyph(3, 0)});
+  EXPECT_EQ(font.AddText("y", {Glyph(3, 0)}), (std::vector<std::uint16_t>{1}));
+  EXPECT_EQ(font.AddText("z", {Glyph(1, 0)}), (std::vector<std::uint16_t>{2}));
+  EXPECT_EQ(MapEntries(font), (LineList{"<0001> <0079>", "<0002> <007A>", "<0003> <0078>"}));
 }
 
 TEST(EmbeddedFontTest, TheToUnicodeMapIsACMapOfAtMostAHundredEntriesABlock) {
@@ -74,7 +93,7 @@ TEST(EmbeddedFontTest, TheToUnicodeMapIsACMapOfAtMostAHundredEntriesABlock) {
   }
   font.AddText(text, glyphs);
   TPDFBuffer stream;
-  WriteToUnicodeCMap(stream, font.Glyphs());
+  WriteToUnicodeCMap(stream, font.Codes());
   const LineList lines = Lines(stream.View());
   ASSERT_EQ(lines.size(), 9u + 1 + 100 + 1 + 1 + 1 + 1 + 4);
   EXPECT_EQ(LineList(lines.begin(), lines.begin() + 11),
@@ -97,7 +116,7 @@ TEST(EmbeddedFontTest, WidthsComeInRunsOfConsecutiveGlyphsAtMostSixteenALine) {
   for (std::uint32_t id = 20; id < 37; ++id) glyphs.push_back(Glyph(id, 0));
   font.AddText("", glyphs);
   TPDFBuffer object;
-  WriteCidWidths(object, font.Glyphs());
+  WriteCidWidths(object, font.Codes());
   const std::string w = " 244";  // 500 units of 2048
   EXPECT_EQ(Lines(object.View()),
             (LineList{"/W [", "3 [ 278 556 ]", "9 [ 244 ]",
@@ -154,7 +173,7 @@ TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
     WriteToUnicode(o, font, scratch);
   });
   TPDFBuffer map;
-  WriteToUnicodeCMap(map, font.Glyphs());
+  WriteToUnicodeCMap(map, font.Codes());
   EXPECT_EQ(toUnicode.front(), "<< /Length " + std::to_string(map.Size()) + " >>");
   EXPECT_EQ(toUnicode.at(1), "stream");
   EXPECT_EQ(toUnicode.back(), "endstream");
