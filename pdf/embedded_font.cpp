@@ -5,21 +5,6 @@
 
 #include "platform/utf8.h"
 
-namespace {
-
-// Utf8Text's characters in the opposite order (each character's bytes
-// kept together).
-std::string ReversedCharacters(std::string_view Utf8Text) {
-  std::string reversed;
-  for (std::size_t at = 0; at < Utf8Text.size();) {
-    const std::size_t length = DecodeUtf8(Utf8Text.substr(at)).Length;
-    reversed.insert(0, Utf8Text.substr(at, length));
-    at += length;
-  }
-  return reversed;
-}
-
-}  // namespace
 
 TEmbeddedFont::TEmbeddedFont(std::shared_ptr<const TFontFace> Face, int Number)
     : FFace(std::move(Face)), FNumber(Number) {}
@@ -29,21 +14,41 @@ std::vector<std::uint16_t> TEmbeddedFont::AddText(std::string_view Utf8Text, con
   for (const TShapedGlyph& glyph : Glyphs) starts.push_back(glyph.Cluster);
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-  std::vector<bool> shown(starts.size(), false);
+  // Each cluster's characters in the order they are handed out to its
+  // glyphs, and how many it has handed out.
+  std::vector<std::vector<std::string_view>> pieces(starts.size());
+  std::vector<std::size_t> glyphsLeft(starts.size(), 0);
+  std::vector<std::size_t> handedOut(starts.size(), 0);
+  for (std::size_t index = 0; index < starts.size(); ++index) {
+    const std::size_t begin = std::min<std::size_t>(starts[index], Utf8Text.size());
+    const std::size_t end =
+        index + 1 < starts.size() ? std::min<std::size_t>(starts[index + 1], Utf8Text.size()) : Utf8Text.size();
+    for (std::size_t at = begin; at < end;) {
+      const std::size_t length = DecodeUtf8(Utf8Text.substr(at)).Length;
+      pieces[index].push_back(Utf8Text.substr(at, length));
+      at += length;
+    }
+  }
+  const auto clusterOf = [&starts](const TShapedGlyph& Glyph) {
+    return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), Glyph.Cluster) - starts.begin());
+  };
+  for (const TShapedGlyph& glyph : Glyphs) {
+    const std::size_t index = clusterOf(glyph);
+    ++glyphsLeft[index];
+    if (glyph.RightToLeft && glyphsLeft[index] == 1) std::reverse(pieces[index].begin(), pieces[index].end());
+  }
 
   std::vector<std::uint16_t> codes;
   codes.reserve(Glyphs.size());
   for (const TShapedGlyph& glyph : Glyphs) {
-    const auto start = std::lower_bound(starts.begin(), starts.end(), glyph.Cluster);
-    const auto index = static_cast<std::size_t>(start - starts.begin());
+    const std::size_t index = clusterOf(glyph);
+    const std::vector<std::string_view>& characters = pieces[index];
+    // One character each, the cluster's last glyph taking what is left.
+    const std::size_t first = std::min(handedOut[index], characters.size());
+    const std::size_t count = --glyphsLeft[index] == 0 ? characters.size() - first : std::min<std::size_t>(1, characters.size() - first);
     std::string text;
-    if (!shown[index] && glyph.Cluster < Utf8Text.size()) {
-      const std::size_t end = index + 1 < starts.size() ? std::min<std::size_t>(starts[index + 1], Utf8Text.size())
-                                                        : Utf8Text.size();
-      const std::string_view characters = Utf8Text.substr(glyph.Cluster, end - glyph.Cluster);
-      text = glyph.RightToLeft ? ReversedCharacters(characters) : std::string(characters);
-    }
-    shown[index] = true;
+    for (std::size_t i = first; i < first + count; ++i) text += characters[i];
+    handedOut[index] = first + count;
     codes.push_back(CodeFor(glyph.Glyph, text));
   }
   return codes;

@@ -45,18 +45,21 @@ class TEmbeddedFont {
   void SetObjects(const TObjects& Value) { FObjects = Value; }
 
   // Records Glyphs, shaped from Utf8Text, and returns the code of each.
-  // A glyph shows the characters of its cluster, up to the next
-  // cluster's; when several glyphs share a cluster, the first shows them
-  // and the others none. Each distinct pair of a glyph and the characters
-  // it shows has a code of its own, so that every drawn code maps back to
-  // exactly what it stands for: a ZWNJ shaped as the space's glyph copies
-  // as a ZWNJ, not as a space. A glyph's first pair is coded by the glyph
-  // id where that code is still free, a later pair by the lowest free code
-  // (and by the glyph's first code when all 65536 are taken). A glyph of a
-  // right-to-left run that shows several characters (Arabic lam-alef)
-  // gets them in the order they stand on the line, last first: readers
-  // spread a glyph's characters over it left to right and then turn the
-  // whole right-to-left word around, which puts them back in order.
+  // A cluster's characters (from its start up to the next cluster's) are
+  // handed out to its glyphs in the order they stand on the line, one
+  // each, its last glyph taking what is left, so that reading the glyphs
+  // in order gives the characters in order and no glyph stands between
+  // two characters without one of its own (a Devanagari vowel sign drawn
+  // before its consonant); a glyph that gets none shows none. In a
+  // right-to-left run they are handed out last first: readers spread a
+  // glyph's characters over it left to right and then turn the whole
+  // right-to-left word around, which puts them back in order (Arabic
+  // lam-alef). Each distinct pair of a glyph and the characters it shows
+  // has a code of its own, so that every drawn code maps back to exactly
+  // what it stands for: a ZWNJ shaped as the space's glyph copies as a
+  // ZWNJ, not as a space. A glyph's first pair is coded by the glyph id
+  // where that code is still free, a later pair by the lowest free code
+  // (and by the glyph's first code when all 65536 are taken).
   std::vector<std::uint16_t> AddText(std::string_view Utf8Text, const TShapedText& Glyphs);
 
   // Every code used, ascending.

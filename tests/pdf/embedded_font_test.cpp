@@ -42,6 +42,12 @@ TEST(EmbeddedFontTest, EachGlyphShowsTheCharactersOfItsCluster) {
       {"one glyph a letter", "\u015bx", {Glyph(4, 0), Glyph(5, 2)}, {"<0004> <015B>", "<0005> <0078>"}},
       {"a ligature shows all its letters", "fi", {Glyph(7, 0)}, {"<0007> <00660069>"}},
       {"of two glyphs for one letter the first shows it", "\u0e33", {Glyph(8, 0), Glyph(9, 0)}, {"<0008> <0E33>"}},
+      {"a vowel sign drawn before its consonant: one character each, in line order", "\u0915\u093f",
+       {Glyph(20, 0), Glyph(21, 0)}, {"<0014> <0915>", "<0015> <093F>"}},
+      {"a conjunct of two glyphs: the last takes what is left", "\u0938\u094d\u0924",
+       {Glyph(22, 0), Glyph(23, 0)}, {"<0016> <0938>", "<0017> <094D0924>"}},
+      {"right to left: a ZWNJ after its letter stands left of it", "\u0647\u200c",
+       {Glyph(3, 0, true), Glyph(24, 0, true)}, {"<0003> <200C>", "<0018> <0647>"}},
       {"a mark is a character of its own", "\u0e01\u0e48", {Glyph(10, 0), Glyph(11, 3)},
        {"<000A> <0E01>", "<000B> <0E48>"}},
       {"right to left: lam-alef's letters in the order they stand, glyphs in line order",
@@ -65,13 +71,14 @@ TEST(EmbeddedFontTest, EachTextAGlyphShowsHasACodeOfItsOwn) {
   EXPECT_TRUE(font.CodesAreGlyphIds());
   EXPECT_EQ(font.AddText("b\u200c", {Glyph(4, 0), Glyph(2, 1)}), (std::vector<std::uint16_t>{4, 1}));
   EXPECT_FALSE(font.CodesAreGlyphIds());
-  EXPECT_EQ(font.AddText("ba", {Glyph(4, 0), Glyph(3, 0)}), (std::vector<std::uint16_t>{5, 6}));
+  EXPECT_EQ(font.AddText("ab", {Glyph(4, 0)}), (std::vector<std::uint16_t>{5}));
+  EXPECT_EQ(font.AddText("c", {Glyph(3, 0), Glyph(4, 0)}), (std::vector<std::uint16_t>{6, 7}));
   EXPECT_EQ(font.AddText("b", {Glyph(4, 0)}), (std::vector<std::uint16_t>{4}));
   EXPECT_EQ(MapEntries(font), (LineList{"<0001> <200C>", "<0002> <0020>", "<0003> <0061>", "<0004> <0062>",
-                                        "<0005> <00620061>"}));
+                                        "<0005> <00610062>", "<0006> <0063>"}));
   EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{2, 3, 4}));
-  EXPECT_EQ(font.Codes().at(6).Glyph, 3u);
-  EXPECT_EQ(font.Codes().at(6).Text, "");
+  EXPECT_EQ(font.Codes().at(7).Glyph, 4u);
+  EXPECT_EQ(font.Codes().at(7).Text, "");
 }
 
 // A glyph whose id is a code another use took first gets the next free one.
