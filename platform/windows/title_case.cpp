@@ -15,11 +15,17 @@ std::wstring Mapped(const std::wstring& Locale, DWORD Flags, std::wstring_view U
   return length > 0 ? std::wstring(mapped, static_cast<std::size_t>(length)) : std::wstring();
 }
 
+// Whether Unicode gives the letter no title case of its own although it
+// has a capital: Georgian's letters, whose capitals (Mtavruli) are for
+// texts all in capitals.
+bool TitleCaseIsItself(wchar_t Letter) { return Letter >= 0x10D0 && Letter <= 0x10FF; }
+
 }  // namespace
 
 // Only the first character is mapped, so the rest of the name keeps its
-// letters. Where the system has no title case, the capital of the
-// locale's own rules (LCMAP_LINGUISTIC_CASING) stands in.
+// letters. Where the system has no title case (wine refuses the flag),
+// the capital of the locale's own rules (LCMAP_LINGUISTIC_CASING) stands
+// in, except for the letters whose title case is themselves.
 std::string WithCapitalFirstLetter(std::string_view Utf8Text, const std::string& Locale) {
   const std::wstring wide = Utf8ToWide(Utf8Text);
   if (wide.empty()) return std::string(Utf8Text);
@@ -27,7 +33,8 @@ std::string WithCapitalFirstLetter(std::string_view Utf8Text, const std::string&
   const std::wstring locale = Utf8ToWide(Locale);
   const std::wstring_view letter = std::wstring_view(wide).substr(0, first);
   std::wstring raised = Mapped(locale, LCMAP_TITLECASE, letter);
-  if (raised.empty()) raised = Mapped(locale, LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING, letter);
+  if (raised.empty() && !TitleCaseIsItself(wide[0]))
+    raised = Mapped(locale, LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING, letter);
   if (raised.empty()) return std::string(Utf8Text);
   return WideToUtf8(raised + wide.substr(first));
 }
