@@ -1,11 +1,12 @@
 # How the test programs are built and registered with CTest.
 #
-# On Linux every test case is a CTest test of its own. The Windows cross
-# build runs its test programs under wine instead, in a wine prefix inside
-# the build folder (WINEPREFIX, with WINEDEBUG=-all): every wine start
-# costs up to a second, so each program is one CTest test there, and a
-# fixture starts the wine session (prefix and server) before them and ends
-# it, with every wine process, after them.
+# On Linux every test case is a CTest test of its own. A cross build runs
+# its test programs under the target's emulator (CMAKE_CROSSCOMPILING_EMULATOR),
+# where every start costs up to a second, so each program is one CTest test
+# there: the arm64 build under qemu-user, and the Windows build under wine,
+# in a wine prefix inside the build folder (WINEPREFIX, with
+# WINEDEBUG=-all), where a fixture starts the wine session (prefix and
+# server) before them and ends it, with every wine process, after them.
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's libgtest is built for Linux: compile GoogleTest for the
@@ -34,9 +35,11 @@ endif()
 
 # Registers the GoogleTest program Target.
 function(dayloom_add_test_program target)
-  if(DAYLOOM_TESTS_UNDER_WINE)
+  if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
+    if(DAYLOOM_TESTS_UNDER_WINE)
+      set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
+    endif()
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
   endif()

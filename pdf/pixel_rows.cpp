@@ -1,8 +1,10 @@
 #include "pdf/pixel_rows.h"
 
-#include <immintrin.h>
-
 #include <cstddef>
+
+#ifdef DAYLOOM_PIXEL_ROWS_SSSE3
+#include <immintrin.h>
+#endif
 
 namespace pixel_rows_detail {
 
@@ -14,6 +16,7 @@ void SwapRowPortable(const std::uint8_t* Source, std::uint8_t* Target, int Count
   }
 }
 
+#ifdef DAYLOOM_PIXEL_ROWS_SSSE3
 // Each step loads 16 bytes, reverses the three bytes of the first four
 // pixels and stores 16 bytes: the last four belong to the next pixels and
 // are written again, correctly, by the next step or the tail. A step is
@@ -35,12 +38,17 @@ bool HaveSsse3() {
   static const bool have = __builtin_cpu_supports("ssse3");
   return have;
 }
+#endif
 
 }  // namespace pixel_rows_detail
 
 void WriteRgbRows(const TBitmap& Image, std::uint8_t* Target) {
   using namespace pixel_rows_detail;
+#ifdef DAYLOOM_PIXEL_ROWS_SSSE3
   const auto swapRow = HaveSsse3() ? SwapRowSsse3 : SwapRowPortable;
+#else
+  const auto swapRow = SwapRowPortable;
+#endif
   const std::size_t rowBytes = std::size_t{3} * Image.Width();
   for (int y = 0; y < Image.Height(); ++y, Target += rowBytes) swapRow(Image.ScanLine(y), Target, Image.Width());
 }

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""The answers the address tests need that a calendar server does not give,
+on loopback:
+    http_test_server.py PORT_FILE [CERTIFICATE KEY]
+Listens on a free port of 127.0.0.1 (over TLS with CERTIFICATE and KEY) and
+writes the port to PORT_FILE once it listens. Ends on SIGTERM.
+
+    /redirect/N      N more redirects, then 200 "arrived": an odd N gives an
+                     absolute Location, an even N one relative to the path
+    /redirect-to/X   a redirect to the address X, the rest of the path
+    /bytes/N         N bytes of text, with their length
+    /stream/N        N bytes of text in chunks, without a length
+    /slow/S          a body that trickles one byte a tenth of a second for
+                     S seconds
+    /status/N        status N
+"""
+import http.server
+import os
+import signal
+import ssl
+import sys
+import time
+
+MAX_BYTES = 256 << 20
+MAX_SLOW_SECONDS = 30
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, format, *args):
+        sys.stderr.write("%s\n" % (format % args))
+
+    def send_body(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        parts = self.path.split("/", 2)
+        what, argument = (parts[1], parts[2]) if len(parts) == 3 else ("", "")
+        try:
+            if what == "redirect" and argument.isdigit():
+                self.redirect(int(argument))
+            elif what == "redirect-to":
+                self.send_redirect(argument)
+            elif what == "bytes" and argument.isdigit():
+                self.send_body(200, b"x" * min(int(argument), MAX_BYTES))
+            elif what == "stream" and argument.isdigit():
+                self.stream(min(int(argument), MAX_BYTES))
+            elif what == "slow" and argument.isdigit():
+                self.trickle(min(int(argument), MAX_SLOW_SECONDS))
+            elif what == "status" and argument.isdigit():
+                self.send_body(int(argument), b"status\n")
+            else:
+                self.send_body(404, b"not here\n")
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as some tests want it to
+
+    def redirect(self, left):
+        if left == 0:
+            self.send_body(200, b"arrived")
+        elif left % 2 == 1:
+            scheme = "https" if isinstance(self.connection, ssl.SSLSocket) else "http"
+            host, port = self.server.server_address[:2]
+            self.send_redirect("%s://%s:%d/redirect/%d" % (scheme, host, port, left - 1))
+        else:
+            self.send_redirect("%d" % (left - 1))
+
+    def send_redirect(self, location):
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def stream(self, size):
+        self.send_response(200)
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        chunk = 4096
+        while size > 0:
+            part = min(chunk, size)
+            self.wfile.write(b"%x\r\n%s\r\n" % (part, b"x" * part))
+            size -= part
+        self.wfile.write(b"0\r\n\r\n")
+
+    def trickle(self, seconds):
+        self.send_response(200)
+        self.send_header("Content-Length", str(seconds * 10))
+        self.end_headers()
+        for _ in range(seconds * 10):
+            self.wfile.write(b"x")
+            self.wfile.flush()
+            time.sleep(0.1)
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    if len(sys.argv) == 4:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[2], sys.argv[3])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
+    with open(sys.argv[1] + ".new", "w") as port_file:
+        port_file.write("%d\n" % server.server_address[1])
+    os.replace(sys.argv[1] + ".new", sys.argv[1])
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs a command with the servers that the address tests fetch from, on
+# loopback, and stops them after it:
+#   with_test_servers.sh WORK CALENDAR COMMAND [ARGUMENT...]
+# WORK      a folder for this run (emptied first): storage, logs, certificate
+# CALENDAR  an iCalendar file, put into Radicale's collection /user/calendar/
+# The command finds the servers in its environment:
+#   DAYLOOM_TEST_RADICALE  http://127.0.0.1:PORT, Radicale, a real CalDAV
+#                          server, with a storage folder of its own and no
+#                          authentication
+#   DAYLOOM_TEST_HTTP      http://127.0.0.1:PORT, http_test_server.py:
+#                          redirects, sizes, a slow answer, any status
+#   DAYLOOM_TEST_HTTPS     https://127.0.0.1:PORT, the same over TLS, with a
+#                          certificate made for this run that nothing trusts
+#   DAYLOOM_TEST_CLOSED    http://127.0.0.1:PORT, where nothing listens
+# Exits with the command's status.
+set -euo pipefail
+work=$1 calendar=$2
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+
+rm -rf "$work"
+mkdir -p "$work"
+pids=()
+stop() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop EXIT
+
+fail() {
+  echo "with_test_servers: $*" >&2
+  for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+  exit 1
+}
+
+# Waits up to 15 seconds for a command to succeed.
+wait_for() {
+  for _ in $(seq 150); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Debian's Python, which Radicale runs on (a python3 earlier in PATH may
+# be another, slower to start).
+python=/usr/bin/python3
+
+# Two ports that were free a moment ago: one for Radicale, which cannot be
+# asked to pick one, and one where nothing listens.
+read -r radicale_port closed_port < <("$python" -c '
+import socket
+sockets = [socket.socket() for _ in range(2)]
+for s in sockets: s.bind(("127.0.0.1", 0))
+print(*(s.getsockname()[1] for s in sockets))')
+# The servers start side by side; then each is waited for.
+radicale --config --server-hosts "127.0.0.1:$radicale_port" --storage-filesystem-folder "$work/storage" \
+  --auth-type none --rights-type authenticated --logging-level warning >"$work/radicale.log" 2>&1 &
+pids+=($!)
+radicale=http://127.0.0.1:$radicale_port
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 \
+  -addext subjectAltName=IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/certificate.pem" 2>"$work/openssl.log"
+"$python" "$here/http_test_server.py" "$work/http.port" >"$work/http.log" 2>&1 &
+pids+=($!)
+"$python" "$here/http_test_server.py" "$work/https.port" "$work/certificate.pem" "$work/key.pem" \
+  >"$work/https.log" 2>&1 &
+pids+=($!)
+wait_for curl --silent --output /dev/null "$radicale/" || fail "Radicale did not start"
+curl --fail --silent --show-error --request MKCOL "$radicale/user/" >/dev/null ||
+  fail "Radicale made no folder for the user"
+curl --fail --silent --show-error --request PUT --header "Content-Type: text/calendar" \
+  --data-binary "@$calendar" "$radicale/user/calendar/" >/dev/null || fail "Radicale did not take $calendar"
+
+wait_for test -s "$work/http.port" || fail "the test server did not start"
+wait_for test -s "$work/https.port" || fail "the TLS test server did not start"
+
+export DAYLOOM_TEST_RADICALE=$radicale
+export DAYLOOM_TEST_HTTP=http://127.0.0.1:$(cat "$work/http.port")
+export DAYLOOM_TEST_HTTPS=https://127.0.0.1:$(cat "$work/https.port")
+export DAYLOOM_TEST_CLOSED=http://127.0.0.1:$closed_port
+status=0
+"$@" || status=$?
+exit $status
