@@ -36,7 +36,9 @@ TEST(WindowsRegionalNamesTest, TheUsersLanguageGivesItsNamesInItsCodePage) {
 
   const RegionalNames names = ReadSystemRegionalNames();
   EXPECT_EQ(names.CodePage, expected->CodePage);
-  if (expected->CodePage != 65001) EXPECT_EQ(static_cast<int>(GetACP()), expected->CodePage);
+  if (expected->CodePage != 65001) {
+    EXPECT_EQ(static_cast<int>(GetACP()), expected->CodePage);
+  }
   for (std::size_t day = 0; day < 7; ++day) EXPECT_EQ(names.LongDayNames[day], expected->Days[day]) << day;
   for (std::size_t month = 0; month < 12; ++month) {
     const std::string& name = names.LongMonthNames[month];
