@@ -1,6 +1,6 @@
 # One short run of a libFuzzer program, the test that dayloom_add_fuzzer
 # adds (fuzz/CMakeLists.txt):
-#   cmake -DFUZZER=<program> -DSEEDS=<folder> -DWORK=<folder> -DSECONDS=<n> -P run_fuzzer.cmake
+#   cmake -DFUZZER=<program> -DSEEDS=<folder> -DWORK=<folder> -DSECONDS=<n> [-DOPTIONS=<options>] -P run_fuzzer.cmake
 # The fuzzer reads the seeds and writes the inputs it finds new into
 # WORK/new-inputs, which is emptied before and removed after the run, so
 # the seeds stay as committed and every run starts from them alone. A
@@ -17,7 +17,7 @@ set(log ${WORK}/fuzz.log)
 file(REMOVE_RECURSE ${new_inputs})
 file(MAKE_DIRECTORY ${new_inputs} ${WORK}/crashes)
 execute_process(
-  COMMAND ${FUZZER} -max_total_time=${SECONDS} -artifact_prefix=${WORK}/crashes/ ${new_inputs} ${SEEDS}
+  COMMAND ${FUZZER} ${OPTIONS} -max_total_time=${SECONDS} -artifact_prefix=${WORK}/crashes/ ${new_inputs} ${SEEDS}
   RESULT_VARIABLE status OUTPUT_FILE ${log} ERROR_FILE ${log})
 file(REMOVE_RECURSE ${new_inputs})
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calendar/cli/event_run.h"
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
 #include "calendar/settings/reg.h"
@@ -66,6 +67,11 @@ std::string OutputFolderFor(const CliOptions& Options, const std::string& FileNa
 
 std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn) {
   const CalendarRequest Request = RequestFromOptions(Options, Warn);
+  CalendarOptions Calendar = CalendarOptionsFrom(Options);
+  Calendar.Events = EventsFromOptions(Options, Request, Warn);
+  if (Request.MakePDF && !Calendar.Events.empty() && Warn)
+    Warn("the PDF calendar does not show events yet; " + std::to_string(Calendar.Events.size()) +
+         " occurrences are left out");
   if (Options.Dpi) {
     const int Dpi = *Options.Dpi;
     SetScreenResolutionSource([Dpi] { return ScreenResolution{Dpi, Dpi}; });
@@ -77,8 +83,9 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   TBitmap Tile = MakeWeekendTile();
   const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr,
                           Warn};
-  const std::string Path =
-      WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder,
-                        CalendarOptionsFrom(Options));
-  return Path;
+  return WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder, Calendar);
+}
+
+std::string AgendaFromOptions(const CliOptions& Options, const WarningSink& Warn) {
+  return AgendaOf(EventsFromOptions(Options, RequestFromOptions(Options, Warn), Warn));
 }

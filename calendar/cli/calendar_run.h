@@ -39,7 +39,13 @@ CalendarOptions CalendarOptionsFrom(const CliOptions& Options);
 std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName);
 
 // Makes the calendar Options ask for and returns its full path. --dpi puts
-// in place the screen resolution the PDF tiles are sized by. Raises what
-// reading the settings and writing the file raise. (Opening the file, for
-// --open, is the caller's: the path is printed first.)
+// in place the screen resolution the PDF tiles are sized by. The events of
+// --events are all read before anything is written. Raises what reading
+// the settings and the events and writing the file raise. (Opening the
+// file, for --open, is the caller's: the path is printed first.)
 std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
+
+// --agenda: the lines of the occurrences the calendar Options ask for
+// would show (event_run.h), instead of the calendar. Raises as
+// MakeCalendarFromOptions does, writing nothing.
+std::string AgendaFromOptions(const CliOptions& Options, const WarningSink& Warn = {});

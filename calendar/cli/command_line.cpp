@@ -133,6 +133,17 @@ const OptionRule Rules[] = {
      [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
        Line.Options.Months = NumberIn(Rule, Value, 1, 12);
      }},
+    {"events", "a file, - for standard input, or an http, https or webcal address",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       if (Value.empty()) RejectValue(Rule, Value);
+       Line.Options.EventSources.push_back(Value);
+     }},
+    {"timezone", "a time zone such as Europe/Ljubljana",
+     [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
+       if (Value.empty()) RejectValue(Rule, Value);
+       Line.Options.TimeZone = Value;
+     }},
+    {"agenda", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.Agenda = true; }},
     {"help", "", [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowHelp; }},
     {"version", "",
      [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Action = CliAction::ShowVersion; }},
@@ -217,6 +228,14 @@ std::string UsageText() {
          "                         1 to 12, up to December 2100: one PDF page or\n"
          "                         one HTML table each (default: 1)\n"
          "  --open                 open the calendar with the desktop's viewer\n"
+         "  --events SOURCE        show the events of an iCalendar file, of standard\n"
+         "                         input (-), or of an http, https or webcal address;\n"
+         "                         give it once for each source\n"
+         "  --timezone ZONE        the zone the events are shown in, such as\n"
+         "                         Europe/Ljubljana (default: the system's)\n"
+         "  --agenda               print the events the calendar would show, one\n"
+         "                         per line (START, END and TITLE, separated by\n"
+         "                         tabs), instead of writing the calendar\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
          "\n"
@@ -224,12 +243,18 @@ std::string UsageText() {
          "  dayloom-cli --pdf --paper a4 --week-numbers \\\n"
          "      --year 2027 --month 1 --months 12\n"
          "\n"
+         "Example: December with the public holidays of a holiday calendar's\n"
+         "address and the events of a file exported from a calendar program:\n"
+         "  dayloom-cli --events webcal://example.org/holidays/slovenia.ics \\\n"
+         "      --events ~/Documents/exported-calendar.ics --month 12\n"
+         "\n"
          "The stored choices are only read, never written; a settings file that\n"
          "cannot be read gives a warning, and its choices take their defaults.\n"
          "\n"
          "Exit status: 0 on success; 1 when the calendar cannot be written, a\n"
-         "stored choice is not a text, or --open finds no program to show the\n"
-         "calendar (its path is printed all the same); 2 for a wrong command line.\n";
+         "stored choice is not a text, an event source cannot be read, or --open\n"
+         "finds no program to show the calendar (its path is printed all the\n"
+         "same); 2 for a wrong command line or an unknown time zone.\n";
 }
 
 std::string VersionText() { return std::string("dayloom-cli (Dayloom) ") + ProgramVersionText; }

@@ -30,6 +30,9 @@ struct CliOptions {
   bool WeekNumbers = false;
   WeekdaySet WeekendDays = SaturdayAndSunday;  // --weekend, which also colours them
   int Months = 1;                              // 1 to 12
+  std::vector<std::string> EventSources;       // --events, in the order given
+  std::optional<std::string> TimeZone;         // --timezone, as given, never empty
+  bool Agenda = false;                         // print the occurrences instead of writing a calendar
 
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };
@@ -57,7 +60,9 @@ class EUsageError : public Exception {
 
 // Reads Arguments (without the program name). --help (or -h) and --version
 // end the reading where they stand. When an option is given twice the last one
-// counts, and --english and --localized undo each other. Raises
+// counts (--events adds a source each time), and --english and --localized
+// undo each other. Whether --timezone names a zone is checked when the
+// calendar is made, by the events reader. Raises
 // EUsageError for an unknown option or argument, a missing or malformed
 // value, a value out of range, or a value given to an option that takes
 // none.

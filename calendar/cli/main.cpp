@@ -27,13 +27,17 @@ int ReportUsageError(const EUsageError& Error) {
 int MakeCalendar(const CliOptions& Options) {
   UseFixedTimeFromEnvironment();
   try {
+    if (Options.Agenda) {
+      std::cout << AgendaFromOptions(Options, Warn) << std::flush;
+      return 0;
+    }
     const std::string Path = MakeCalendarFromOptions(Options, Warn);
     // The path goes out first: it is where the calendar is, whether or not
     // a viewer can show it.
     std::cout << Path << std::endl;
     if (Options.Open) OpenDocument(Path);
     return 0;
-  } catch (const EUsageError& Error) {  // --months, which fits or not only once the month is known
+  } catch (const EUsageError& Error) {  // --months and --timezone, which are checked only here
     return ReportUsageError(Error);
   } catch (const std::exception& Error) {
     std::cerr << "dayloom-cli: " << Error.what() << '\n';

@@ -37,8 +37,9 @@ struct CalendarLook {
 // Saves the calendar of Request, with the names as refilled for it, as
 // Folder + CalendarFileName(Request) (Folder ends in "/"), replacing an
 // earlier file in one step, and returns that path. The PDF's Author names
-// the product page. Options (paper, week numbers, weekend days, months)
-// go to both documents; the window leaves them at their defaults. Raises
+// the product page. Options (paper, week numbers, weekend days, months,
+// events) go to both documents; the window leaves them at their defaults.
+// (The PDF page does not draw Options.Events yet.) Raises
 // what WriteHtmlCalendar and WritePdfCalendar raise; an earlier file then
 // stays whole.
 std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,

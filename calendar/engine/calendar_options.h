@@ -1,12 +1,14 @@
 #pragma once
 // What a calendar can be asked for beyond the window's six choices: the
-// PDF's paper, ISO week numbers, the days that count as the weekend and
-// the number of months. The window never sets them; dayloom-cli does. The
-// default value makes exactly the window's one-month calendar.
+// PDF's paper, ISO week numbers, the days that count as the weekend, the
+// number of months and the events to show. The window never sets them;
+// dayloom-cli does. The default value makes exactly the window's one-month
+// calendar.
 
 #include <bitset>
 
 #include "calendar/engine/calendar_request.h"
+#include "calendar/events/occurrence.h"
 
 // A landscape page, in points.
 struct PaperSize {
@@ -29,6 +31,10 @@ struct CalendarOptions {
   bool WeekNumbers = false;           // each week row shows its ISO 8601 week
   WeekdaySet WeekendDays = SaturdayAndSunday;
   int Months = 1;  // consecutive months from the request's; below 1 counts as 1
+  // Occurrences to show on their days; those outside the printed months
+  // change nothing, so a calendar without any in them is byte for byte
+  // one made without events.
+  TEventList Events = {};
 };
 
 // The landscape page for paper WidthMm x HeightMm, either way round, as

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "calendar/engine/day_events.h"
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/product.h"
 #include "calendar/engine/week_numbers.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace {
@@ -31,9 +34,52 @@ class LineBuffer {
   std::string FText;
 };
 
-void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendColor) {
+// How the document's texts are written: the names' bytes as they are, in
+// their code page, or everything in UTF-8, which the head then declares.
+class TextEncoding {
+ public:
+  TextEncoding(bool Utf8, int NamesCodePage) : FUtf8(Utf8), FCodePage(NamesCodePage) {}
+  bool Utf8() const { return FUtf8; }
+  std::string Name(const std::string& Bytes) const { return FUtf8 ? CodePageToUtf8(Bytes, FCodePage) : Bytes; }
+
+ private:
+  bool FUtf8;
+  int FCodePage;
+};
+
+// Text from outside (an event's title) as HTML shows it, markup and all.
+std::string Escaped(std::string_view Text) {
+  std::string Result;
+  Result.reserve(Text.size());
+  for (const char C : Text) {
+    switch (C) {
+      case '&':
+        Result += "&amp;";
+        break;
+      case '<':
+        Result += "&lt;";
+        break;
+      case '>':
+        Result += "&gt;";
+        break;
+      case '"':
+        Result += "&quot;";
+        break;
+      case '\'':
+        Result += "&#39;";
+        break;
+      default:
+        Result += C;
+    }
+  }
+  return Result;
+}
+
+void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendColor, const TextEncoding& Encoding,
+             bool WithEvents) {
   Lines.Add("<html>");
   Lines.Add("<head>");
+  if (Encoding.Utf8()) Lines.Add("<meta charset=\"utf-8\">");
   Lines.Add("<title>Calendar created with Dayloom, ", ProductPageAddress, "</title>");
   Lines.Add("<META NAME=\"Author\" CONTENT=\"Dayloom, ", ProductPageAddress, "\" />");
   Lines.Add("<META NAME=\"Description\" CONTENT=\"Calendar created with Dayloom\" />");
@@ -42,6 +88,11 @@ void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendCo
   Lines.Add("  #box: {vertical-align: top; text-align: left;}");
   Lines.Add("  #box_head: {vertical-align: top; text-align: center;}");
   if (ColorWeekends) Lines.Add("  td.weekend{background: #", WeekendColor, "; ", CellFont);
+  // A day's events start under its number, whatever its neighbours hold.
+  if (WithEvents) {
+    Lines.Add("  td#box{vertical-align: top}");
+    Lines.Add("  span.event{font-size: 8pt; font-weight: normal}");
+  }
   Lines.Add("</style>");
   Lines.Add("</head>");
   Lines.Add("<body>");
@@ -55,19 +106,30 @@ void AddTitleRow(LineBuffer& Lines, const std::string& MonthName, int Year) {
 
 // Each header cell's tag spans two or three lines; the weekend class has a
 // line of its own.
-void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayNames, WeekdaySet Weekend) {
+void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayNames, WeekdaySet Weekend,
+                   const TextEncoding& Encoding) {
   Lines.Add("<tr>");
   for (int column = 0; column < 7; ++column) {
     Lines.Add("<td id=\"box_head\"");
     if (IsWeekendColumn(WeekStart, column, Weekend)) Lines.Add(" class=\"weekend\"");
-    Lines.Add(">", DayNames[DayNameIndex(WeekStart, column)], "</strong><br></td>");
+    Lines.Add(">", Encoding.Name(DayNames[DayNameIndex(WeekStart, column)]), "</strong><br></td>");
   }
   Lines.Add("</tr>");
 }
 
-// With week numbers, the Monday cell of each row that shows a day of the
-// month carries the row's week on its last line, so the cell keeps its
-// height.
+// Below its number a day cell has five lines: its events, one a line,
+// then empty ones. With week numbers, the Monday cell of each row that
+// shows a day of the month carries the row's week on its last line, so the
+// cell keeps its height.
+std::string CellLines(const std::vector<TDayEvent>& Events, const std::string& WeekText) {
+  std::string Lines = "<br>";
+  for (const TDayEvent& Event : Events) Lines += "<span class=\"event\">" + Escaped(DayEventText(Event)) + "</span><br>";
+  const std::size_t Free = WeekText.empty() ? 5 : 4;
+  for (std::size_t Line = Events.size(); Line < Free; ++Line) Lines += "<br>";
+  if (!WeekText.empty()) Lines += WeekText + "<br>";
+  return Lines;
+}
+
 void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request, const CalendarOptions& Options) {
   for (int row = 0; row < 6; ++row) {
     const bool labelled = Options.WeekNumbers && RowHasDays(Request, row);
@@ -76,12 +138,14 @@ void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request, const Calenda
       const std::string_view opening = IsWeekendColumn(Request.WeekStart, column, Options.WeekendDays)
                                            ? "<td width=\"14%\" id=\"box\" class=\"weekend\"><strong>"
                                            : "<td width=\"14%\" id=\"box\"><strong>";
-      const std::string date = GetDate(Request, row * 7 + column + 1);
-      if (labelled && column == MondayColumn(Request.WeekStart))
-        Lines.Add(opening, date, "</strong><br><br><br><br><br>", WeekLabel(RowWeekNumber(Request, row)),
-                  "<br></td>");
-      else
-        Lines.Add(opening, date, "</strong><br><br><br><br><br><br></td>");
+      const int cell = row * 7 + column + 1;
+      const std::string date = GetDate(Request, cell);
+      const std::string week =
+          labelled && column == MondayColumn(Request.WeekStart) ? WeekLabel(RowWeekNumber(Request, row)) : "";
+      std::vector<TDayEvent> events;
+      if (!date.empty() && !Options.Events.empty())
+        events = EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)});
+      Lines.Add(opening, date, "</strong>", CellLines(events, week), "</td>");
     }
     Lines.Add("</tr>");
   }
@@ -108,13 +172,15 @@ std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarName
   // the month names with it.
   GetDate(Request, 1);
 
+  const bool withEvents = HasEventsOnPrintedDays(Request, Options);
+  const TextEncoding encoding(withEvents, Names.CodePage);
   LineBuffer lines;
-  AddHead(lines, Request.ColorWeekends, WeekendColor);
+  AddHead(lines, Request.ColorWeekends, WeekendColor, encoding, withEvents);
   for (int offset = 0; offset < MonthCount(Options); ++offset) {
     const CalendarRequest month = MonthAfter(Request, offset);
     if (offset > 0) AddMonthSeparator(lines);
-    AddTitleRow(lines, Names.Months[static_cast<std::size_t>(month.Month)], month.Year);
-    AddWeekdayRow(lines, month.WeekStart, Names.Days, Options.WeekendDays);
+    AddTitleRow(lines, encoding.Name(Names.Months[static_cast<std::size_t>(month.Month)]), month.Year);
+    AddWeekdayRow(lines, month.WeekStart, Names.Days, Options.WeekendDays, encoding);
     AddDayRows(lines, month, Options);
     AddTableEnd(lines);
   }

@@ -18,6 +18,13 @@
 // that shows a day of the month has the row's WeekLabel on its last line,
 // in place of an empty one; more months give one table each, in order,
 // with a page-break line between two tables, under the one head.
+//
+// Events: when any of Options.Events falls on a printed day, each day
+// cell lists its events (day_events.h) under its number, one line each in
+// place of an empty line, their texts escaped; the head then declares
+// UTF-8, puts the day cells' contents at their top and styles the event
+// lines, and the names are converted from their code page into UTF-8. Without events on the printed days the document
+// is the one above, byte for byte.
 std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
                               const std::string& WeekendColor, const CalendarOptions& Options = {});
 

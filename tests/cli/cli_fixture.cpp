@@ -19,6 +19,10 @@ CliRun CliTest::Run(const std::vector<std::string>& Arguments, CliEnvironment Ex
   return RunCli(Arguments, Work.Path(), Extra);
 }
 
+CliRun CliTest::RunWithInput(const std::vector<std::string>& Arguments, const CliInput& Input) const {
+  return RunCli(Arguments, Work.Path(), {{{"DAYLOOM_FIXED_TIME", FixedTimeText}}, {}}, Input);
+}
+
 void CliTest::StoreValues(const std::vector<std::string>& ValueLines) const {
   PutSettingsFile(Home, FileWithValues(ValueLines));
 }

@@ -24,6 +24,8 @@ class CliTest : public ::testing::Test {
 
   // Runs the tool in Work with the fixed time and any Extra environment.
   CliRun Run(const std::vector<std::string>& Arguments, CliEnvironment Extra = {}) const;
+  // The same with Input on its standard input.
+  CliRun RunWithInput(const std::vector<std::string>& Arguments, const CliInput& Input) const;
 
   std::string Output() const { return Work.File("out"); }  // the usual --output folder
   // Writes a settings file whose program key holds ValueLines.

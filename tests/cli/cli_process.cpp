@@ -1,6 +1,7 @@
 #include "tests/cli/cli_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,10 +34,25 @@ std::vector<char*> NullTerminated(std::vector<std::string>& Texts) {
   return Pointers;
 }
 
+// Writes Input into Pipe until it is all written or the reader has gone.
+void Feed(int Pipe, const CliInput& Input) {
+  std::uint64_t Left = Input.Bytes;
+  while (Left > 0) {
+    const std::size_t Size = static_cast<std::size_t>(std::min<std::uint64_t>(Left, Input.Chunk.size()));
+    std::size_t Done = 0;
+    while (Done < Size) {
+      const ssize_t Written = write(Pipe, Input.Chunk.data() + Done, Size - Done);
+      if (Written <= 0) return;  // the child closed its end (EPIPE)
+      Done += static_cast<std::size_t>(Written);
+    }
+    Left -= Size;
+  }
+}
+
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& WorkFolder,
-              const CliEnvironment& Environment) {
+              const CliEnvironment& Environment, const CliInput& Input) {
   // Everything the child needs is prepared before fork.
   std::vector<std::string> ArgumentTexts{DAYLOOM_CLI_PATH};
   ArgumentTexts.insert(ArgumentTexts.end(), Arguments.begin(), Arguments.end());
@@ -47,17 +63,32 @@ CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& Work
   const std::string OutPath = Captures.File("stdout");
   const std::string ErrPath = Captures.File("stderr");
 
+  int Pipe[2] = {-1, -1};
+  const bool Piped = Input.Bytes > 0 && !Input.Chunk.empty() && pipe(Pipe) == 0;
+  // A child that stops reading must not end this process.
+  struct sigaction IgnorePipe {}, Previous{};
+  IgnorePipe.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &IgnorePipe, &Previous);
+
   const pid_t Child = fork();
   if (Child == 0) {
+    signal(SIGPIPE, SIG_DFL);
     const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int In = open("/dev/null", O_RDONLY);
+    const int In = Piped ? Pipe[0] : open("/dev/null", O_RDONLY);
+    if (Piped) close(Pipe[1]);
     if (Out < 0 || Err < 0 || In < 0 || dup2(In, 0) < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
         chdir(WorkFolder.c_str()) != 0)
       _exit(127);
     execve(Argv[0], Argv.data(), Envp.data());
     _exit(127);
   }
+  if (Piped) {
+    close(Pipe[0]);
+    Feed(Pipe[1], Input);
+    close(Pipe[1]);
+  }
+  sigaction(SIGPIPE, &Previous, nullptr);
   CliRun Run;
   int WaitStatus = 0;
   if (Child > 0 && waitpid(Child, &WaitStatus, 0) == Child && WIFEXITED(WaitStatus))
@@ -65,4 +96,9 @@ CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& Work
   Run.Out = testing_support::ReadFile(OutPath);
   Run.Err = testing_support::ReadFile(ErrPath);
   return Run;
+}
+
+CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& WorkFolder,
+              const CliEnvironment& Environment) {
+  return RunCli(Arguments, WorkFolder, Environment, {});
 }

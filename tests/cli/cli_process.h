@@ -3,6 +3,7 @@
 // choosing, with the test's environment changed as asked, and collects
 // what it printed.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,3 +24,17 @@ struct CliEnvironment {
 // (so the test's TempHome) with Environment's changes on top.
 CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& WorkFolder,
               const CliEnvironment& Environment = {});
+
+#ifndef _WIN32
+// What the child reads on its standard input: Chunk over and over until
+// Bytes have gone (the last copy cut short), or until the child stops
+// reading. Empty: /dev/null.
+struct CliInput {
+  std::string Chunk;
+  std::uint64_t Bytes = 0;
+};
+
+// RunCli with Input on the child's standard input.
+CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& WorkFolder,
+              const CliEnvironment& Environment, const CliInput& Input);
+#endif

@@ -1,0 +1,69 @@
+#include "calendar/engine/day_events.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using std::chrono::sys_days;
+
+sys_days DateOf(const TEventTime& Time) {
+  return std::chrono::year{Time.Year} / std::chrono::month{static_cast<unsigned>(Time.Month)} /
+         std::chrono::day{static_cast<unsigned>(Time.Day)};
+}
+
+struct TDays {
+  sys_days First;
+  sys_days Last;
+};
+
+TDays DaysCovered(const TEventOccurrence& Event) {
+  const sys_days First = DateOf(Event.Start);
+  sys_days Last = DateOf(Event.End);
+  const bool EndsAtMidnight = Event.End.Hour == 0 && Event.End.Minute == 0 && Event.End.Second == 0;
+  if (!Event.AllDay && EndsAtMidnight && Event.End > Event.Start) Last -= std::chrono::days{1};
+  return {First, Last < First ? First : Last};
+}
+
+std::string StartText(const TEventTime& Start) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "%02d:%02d", Start.Hour, Start.Minute);
+  return Text;
+}
+
+}  // namespace
+
+std::vector<TDayEvent> EventsOfDay(const TEventList& Events, std::chrono::year_month_day Day) {
+  const sys_days Date{Day};
+  std::vector<TDayEvent> WholeDays, Timed;
+  for (const TEventOccurrence& Event : Events) {
+    const TDays Covered = DaysCovered(Event);
+    if (Date < Covered.First || Date > Covered.Last) continue;
+    if (Event.AllDay || Date != Covered.First)
+      WholeDays.push_back({"", Event.Title});
+    else
+      Timed.push_back({StartText(Event.Start), Event.Title});
+  }
+  // By start, should Events come in another order.
+  std::stable_sort(Timed.begin(), Timed.end(),
+                   [](const TDayEvent& A, const TDayEvent& B) { return A.Time < B.Time; });
+  WholeDays.insert(WholeDays.end(), Timed.begin(), Timed.end());
+  return WholeDays;
+}
+
+std::string DayEventText(const TDayEvent& Event) {
+  return Event.Time.empty() ? Event.Title : Event.Time + " " + Event.Title;
+}
+
+bool HasEventsOnPrintedDays(const CalendarRequest& Request, const CalendarOptions& Options) {
+  const CalendarRequest After = MonthAfter(Request, MonthCount(Options));
+  const sys_days From = std::chrono::year{Request.Year} / std::chrono::month{static_cast<unsigned>(Request.Month + 1)} /
+                        std::chrono::day{1};
+  const sys_days To = std::chrono::year{After.Year} / std::chrono::month{static_cast<unsigned>(After.Month + 1)} /
+                      std::chrono::day{1};
+  for (const TEventOccurrence& Event : Options.Events) {
+    const TDays Covered = DaysCovered(Event);
+    if (Covered.First < To && Covered.Last >= From) return true;
+  }
+  return false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Events from iCalendar sources, as the occurrences a calendar prints.
+// A source is a file path, "-" for standard input, or an http://,
+// https:// or webcal:// address (webcal meaning https). libical reads
+// and expands them; on Linux it is loaded, with libcurl, only by a run
+// that asks for events (posix/events_module_loader.cpp).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/events/occurrence.h"
+#include "platform/errors.h"
+
+// The printed days, in the display zone: From (00:00) up to To (00:00 of
+// the day after the last), To excluded.
+struct TEventWindow {
+  TEventTime From;
+  TEventTime To;
+};
+
+struct TEventQuery {
+  std::vector<std::string> Sources;
+  std::string TimeZone;  // an IANA name IsKnownTimeZone accepts
+  TEventWindow Window;
+};
+
+// One line about something a run skipped and went on after.
+using TEventWarningSink = std::function<void(const std::string& Warning)>;
+
+// A source that cannot be read or fetched, or holds no iCalendar data.
+// The message names the source (an address without its password) and the
+// reason: "calendar.ics: No such file or directory".
+class EEventSourceError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Whether Name ("Europe/Ljubljana", "UTC") is a time zone the reader knows.
+bool IsKnownTimeZone(const std::string& Name);
+
+// The occurrences of every source's events that overlap the window, in
+// the order of ComesBefore. Events with STATUS:CANCELLED are left out, an
+// event with no end lasts no time (timed) or one day (all day), and
+// nothing in a calendar (attachments, addresses, alarms) is opened or
+// followed. A broken event is skipped with a warning naming it. Raises
+// EEventSourceError for the first source that fails; no occurrences are
+// given then.
+TEventList ReadEvents(const TEventQuery& Query, const TEventWarningSink& Warn);

@@ -1,0 +1,56 @@
+#include "calendar/events/ical_zones.h"
+
+#include <string_view>
+
+namespace {
+
+// libical's prefix of the TZIDs it writes itself.
+constexpr std::string_view LibicalPrefix = "/freeassociation.sourceforge.net/";
+
+bool IsNameCharacter(char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '-' ||
+         C == '+';
+}
+
+// "Area/City" and the like: parts of letters, digits, "_", "-" and "+"
+// between single slashes, none of them "." or "..", nothing absolute.
+bool HasZoneNameShape(std::string_view Name) {
+  if (Name.empty() || Name.size() > 64) return false;
+  std::size_t PartLength = 0;
+  for (const char C : Name) {
+    if (C == '/') {
+      if (PartLength == 0) return false;
+      PartLength = 0;
+    } else if (IsNameCharacter(C)) {
+      ++PartLength;
+    } else {
+      return false;
+    }
+  }
+  return PartLength > 0;
+}
+
+}  // namespace
+
+icaltimezone* BuiltinZone(const std::string& Name) {
+  std::string_view Location = Name;
+  if (Location.substr(0, LibicalPrefix.size()) == LibicalPrefix) {
+    Location.remove_prefix(LibicalPrefix.size());
+    if (Location.substr(0, 7) == "Tzfile/") Location.remove_prefix(7);
+  }
+  if (!HasZoneNameShape(Location)) return nullptr;
+  return icaltimezone_get_builtin_timezone(std::string(Location).c_str());
+}
+
+icaltimezone* ZoneOfTzid(icalproperty* Property, icalcomponent* Calendar, bool& Unknown) {
+  icalparameter* Parameter = icalproperty_get_first_parameter(Property, ICAL_TZID_PARAMETER);
+  if (Parameter == nullptr) return nullptr;
+  const char* Tzid = icalparameter_get_tzid(Parameter);
+  if (Tzid == nullptr) return nullptr;
+  if (Calendar != nullptr) {
+    if (icaltimezone* Own = icalcomponent_get_timezone(Calendar, Tzid)) return Own;
+  }
+  if (icaltimezone* Builtin = BuiltinZone(Tzid)) return Builtin;
+  Unknown = true;
+  return nullptr;
+}

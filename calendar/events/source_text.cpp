@@ -1,0 +1,117 @@
+#include "calendar/events/source_text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "calendar/events/event_sources.h"
+
+namespace {
+
+enum class TSourceKind { File, StandardInput, Address, OtherScheme };
+
+std::string LowerCase(std::string Text) {
+  for (char& C : Text)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  return Text;
+}
+
+// The scheme of "scheme://...", in lower case, or "".
+std::string SchemeOf(const std::string& Source) {
+  const std::size_t Colon = Source.find("://");
+  if (Colon == std::string::npos || Colon == 0) return "";
+  for (std::size_t Index = 0; Index < Colon; ++Index) {
+    const char C = Source[Index];
+    const bool Allowed = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (Index > 0 && ((C >= '0' && C <= '9') ||
+                                                                                          C == '+' || C == '-' || C == '.'));
+    if (!Allowed) return "";
+  }
+  return LowerCase(Source.substr(0, Colon));
+}
+
+TSourceKind KindOf(const std::string& Source) {
+  if (Source == "-") return TSourceKind::StandardInput;
+  const std::string Scheme = SchemeOf(Source);
+  if (Scheme.empty()) return TSourceKind::File;
+  if (Scheme == "http" || Scheme == "https" || Scheme == "webcal") return TSourceKind::Address;
+  return TSourceKind::OtherScheme;
+}
+
+std::string SizeText(std::size_t Bytes) {
+  if (Bytes % (std::size_t{1} << 20) == 0) return std::to_string(Bytes >> 20) + " MiB";
+  return std::to_string(Bytes) + " bytes";
+}
+
+[[noreturn]] void Fail(const std::string& Source, const std::string& Reason) {
+  throw EEventSourceError(SourceName(Source) + ": " + Reason);
+}
+
+struct TFileClose {
+  void operator()(std::FILE* File) const { std::fclose(File); }
+};
+
+// Reads Stream to its end, failing once it holds more than MaxBytes.
+std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t MaxBytes) {
+  std::string Text;
+  char Buffer[1 << 16];
+  while (true) {
+    const std::size_t Read = std::fread(Buffer, 1, sizeof Buffer, Stream);
+    if (Read > 0) {
+      if (Text.size() + Read > MaxBytes) Fail(Source, "larger than " + SizeText(MaxBytes));
+      Text.append(Buffer, Read);
+    }
+    if (Read < sizeof Buffer) break;
+  }
+  if (std::ferror(Stream) != 0) Fail(Source, "cannot be read");
+  return Text;
+}
+
+std::string FileText(const std::string& Path, std::size_t MaxBytes) {
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  const fs::file_status Status = fs::status(Path, Error);
+  if (Error) Fail(Path, Error.message());
+  if (fs::is_directory(Status)) Fail(Path, "is a folder");
+  const std::unique_ptr<std::FILE, TFileClose> File(std::fopen(Path.c_str(), "rb"));
+  if (!File) Fail(Path, std::strerror(errno));
+  return ReadStream(File.get(), Path, MaxBytes);
+}
+
+}  // namespace
+
+std::string SourceName(const std::string& Source) {
+  if (Source == "-") return "standard input";
+  if (KindOf(Source) == TSourceKind::File) return Source;
+  // scheme://user:password@host/... : the password goes.
+  const std::size_t AuthorityStart = Source.find("://") + 3;
+  const std::size_t AuthorityEnd = Source.find_first_of("/?#", AuthorityStart);
+  const std::size_t At = Source.rfind('@', AuthorityEnd == std::string::npos ? std::string::npos : AuthorityEnd);
+  if (At == std::string::npos || At < AuthorityStart) return Source;
+  const std::size_t Colon = Source.find(':', AuthorityStart);
+  if (Colon == std::string::npos || Colon > At) return Source;
+  return Source.substr(0, Colon + 1) + "***" + Source.substr(At);
+}
+
+std::string SourceText(const std::string& Source, const TFetchLimits& Limits) {
+  switch (KindOf(Source)) {
+    case TSourceKind::StandardInput:
+      return ReadStream(stdin, Source, Limits.MaxBytes);
+    case TSourceKind::Address: {
+      std::string Url = Source;
+      if (SchemeOf(Source) == "webcal") Url = "https" + Source.substr(Source.find("://"));
+      try {
+        return FetchAddress(Url, Limits);
+      } catch (const EFetchError& Error) {
+        Fail(Source, Error.what());
+      }
+    }
+    case TSourceKind::OtherScheme:
+      Fail(Source, "not a file, nor an http, https or webcal address");
+    case TSourceKind::File:
+      break;
+  }
+  return FileText(Source, Limits.MaxBytes);
+}

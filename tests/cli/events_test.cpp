@@ -1,0 +1,253 @@
+// dayloom-cli with --events: the agenda, the calendar with its events, the
+// sources that fail (status 1, one line naming the source and the reason,
+// nothing written), broken events skipped with a warning, and --timezone.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_fixture.h"
+#include "tests/support/local_server.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+std::string Calendar(const std::string& Events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\n" + Events + "END:VCALENDAR\r\n";
+}
+
+const std::string Dentist =
+    "BEGIN:VEVENT\r\nUID:d\r\nSUMMARY:Dentist\r\nDTSTART:20240910T070000Z\r\nDTEND:20240910T074500Z\r\nEND:VEVENT\r\n";
+const std::string Holiday =
+    "BEGIN:VEVENT\r\nUID:h\r\nSUMMARY:Holiday\r\nDTSTART;VALUE=DATE:20240916\r\nEND:VEVENT\r\n";
+
+class EventsTest : public CliTest {
+ protected:
+  // A calendar file in the work folder.
+  std::string Source(const std::string& Name, const std::string& Text) const {
+    WriteFile(Work.File(Name), Text);
+    return Work.File(Name);
+  }
+  // The tool's run for September 2024 in Berlin, with Arguments added.
+  CliRun September(std::vector<std::string> Arguments) const {
+    Arguments.insert(Arguments.end(), {"--month", "9", "--year", "2024", "--timezone", "Europe/Berlin"});
+    return Run(Arguments);
+  }
+};
+
+TEST_F(EventsTest, TheAgendaListsTheOccurrencesInTheDisplayZone) {
+  const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
+  const CliRun Tool = September({"--events", File, "--agenda"});
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Out, "2024-09-10 09:00\t2024-09-10 09:45\tDentist\n2024-09-16\t2024-09-16\tHoliday\n");
+  EXPECT_EQ(Tool.Err, "");
+  EXPECT_FALSE(std::filesystem::exists(Work.File("calendar.html")));
+
+  const CliRun Tokyo = Run({"--events", File, "--agenda", "--month", "9", "--year", "2024", "--timezone", "Asia/Tokyo"});
+  EXPECT_EQ(Tokyo.Out, "2024-09-10 16:00\t2024-09-10 16:45\tDentist\n2024-09-16\t2024-09-16\tHoliday\n");
+}
+
+TEST_F(EventsTest, SourcesAddUpAndStandardInputIsOne) {
+  const std::string File = Source("holiday.ics", Calendar(Holiday));
+  const std::string Text = Calendar(Dentist);
+  const CliRun Tool = RunWithInput({"--events", File, "--events", "-", "--agenda", "--month", "9", "--year", "2024",
+                                    "--timezone", "UTC"},
+                                   {Text, Text.size()});
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Out, "2024-09-10 07:00\t2024-09-10 07:45\tDentist\n2024-09-16\t2024-09-16\tHoliday\n");
+}
+
+TEST_F(EventsTest, TheSystemZoneComesFromTz) {
+  const std::string File = Source("work.ics", Calendar(Dentist));
+  const CliRun Tool = Run({"--events", File, "--agenda", "--month", "9", "--year", "2024"},
+                          {{{"TZ", "America/New_York"}}, {}});
+  EXPECT_EQ(Tool.Out, "2024-09-10 03:00\t2024-09-10 03:45\tDentist\n");
+}
+
+TEST_F(EventsTest, TheCalendarShowsTheEvents) {
+  const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
+  const CliRun Tool = September({"--events", File, "--output", Output()});
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  const std::string Html = ReadFile(Output() + "/calendar.html");
+  EXPECT_NE(Html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(Html.find("<strong>10</strong><br><span class=\"event\">09:00 Dentist</span><br>"), std::string::npos);
+  EXPECT_NE(Html.find("<strong>16</strong><br><span class=\"event\">Holiday</span><br>"), std::string::npos);
+}
+
+TEST_F(EventsTest, SourcesWithoutOccurrencesInTheMonthsGiveTheSameBytes) {
+  const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
+  for (const bool Pdf : {false, true}) {
+    SCOPED_TRACE(Pdf ? "PDF" : "HTML");
+    const std::string Name = Pdf ? "/calendar.pdf" : "/calendar.html";
+    std::vector<std::string> Plain{"--month", "10", "--year", "2024", "--weekends", "--output", Work.File("plain")};
+    std::vector<std::string> WithEvents{"--month", "10", "--year", "2024", "--weekends", "--output",
+                                        Work.File("events"), "--events", File, "--timezone", "UTC"};
+    if (Pdf) {
+      Plain.push_back("--pdf");
+      WithEvents.push_back("--pdf");
+    }
+    ASSERT_EQ(Run(Plain).Status, 0);
+    const CliRun Tool = Run(WithEvents);
+    ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+    EXPECT_EQ(Tool.Err, "");
+    EXPECT_EQ(ReadFile(Work.File("events") + Name), ReadFile(Work.File("plain") + Name));
+  }
+}
+
+TEST_F(EventsTest, APdfWithEventsSaysItLeavesThemOut) {
+  const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
+  const CliRun Tool = September({"--events", File, "--pdf", "--output", Output()});
+  EXPECT_EQ(Tool.Status, 0);
+  EXPECT_EQ(Tool.Err, "dayloom-cli: warning: the PDF calendar does not show events yet; 2 occurrences are left out\n");
+}
+
+std::string RandomBytes(std::size_t Size) {
+  std::mt19937 Generator(20240915);
+  std::string Bytes(Size, '\0');
+  for (char& Byte : Bytes) Byte = static_cast<char>(Generator() & 0xFF);
+  return Bytes;
+}
+
+TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
+  std::filesystem::create_directories(Output());
+  WriteFile(Output() + "/calendar.html", "an earlier calendar");
+  std::filesystem::create_directories(Work.File("folder"));
+  // Nothing listens on a port that was just free.
+  const std::string Port = std::to_string(testing_support::FreeLoopbackPort());
+  struct Case {
+    std::string Source;
+    std::string Message;  // after "dayloom-cli: "
+  } const Cases[] = {
+      {Work.File("missing.ics"), Work.File("missing.ics") + ": No such file or directory"},
+      {Work.File("folder"), Work.File("folder") + ": is a folder"},
+      {Source("random.ics", RandomBytes(4096)), Work.File("random.ics") + ": holds no iCalendar data"},
+      {Source("empty.ics", ""), Work.File("empty.ics") + ": holds no iCalendar data"},
+      {Source("text.ics", "Dear diary,\nnothing happened.\n"), Work.File("text.ics") + ": holds no iCalendar data"},
+      {"http://127.0.0.1:" + Port + "/calendar.ics", "http://127.0.0.1:" + Port + "/calendar.ics: could not connect"},
+      {"https://me:secret@127.0.0.1:" + Port + "/c.ics", "https://me:***@127.0.0.1:" + Port + "/c.ics: could not connect"},
+      {"ftp://127.0.0.1/calendar.ics", "ftp://127.0.0.1/calendar.ics: not a file, nor an http, https or webcal address"},
+  };
+  const std::string Good = Source("good.ics", Calendar(Holiday));
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Source);
+    for (const bool Agenda : {false, true}) {
+      std::vector<std::string> Arguments{"--events", Good, "--events", C.Source, "--output", Output()};
+      if (Agenda) Arguments.push_back("--agenda");
+      const CliRun Tool = September(Arguments);
+      EXPECT_EQ(Tool.Status, 1);
+      EXPECT_EQ(Tool.Out, "");
+      EXPECT_EQ(Tool.Err, "dayloom-cli: " + C.Message + "\n");
+      EXPECT_EQ(ReadFile(Output() + "/calendar.html"), "an earlier calendar");
+    }
+  }
+}
+
+TEST_F(EventsTest, AGigabyteOnStandardInputStopsAtTheCap) {
+  // Calendar lines, 1 GiB of them, made as they are written.
+  std::string Chunk = "BEGIN:VCALENDAR\r\n";
+  while (Chunk.size() < (1u << 16)) Chunk += "X-FILLER:0123456789012345678901234567890123456789\r\n";
+  const CliRun Tool = RunWithInput({"--events", "-", "--agenda"}, {Chunk, std::uint64_t{1} << 30});
+  EXPECT_EQ(Tool.Status, 1);
+  EXPECT_EQ(Tool.Out, "");
+  EXPECT_EQ(Tool.Err, "dayloom-cli: standard input: larger than 64 MiB\n");
+}
+
+TEST_F(EventsTest, ABrokenEventIsSkippedWithAWarningAndTheRestShown) {
+  const std::string File = Source("broken.ics", Calendar(
+      Dentist +
+      "BEGIN:VEVENT\r\nUID:b1\r\nSUMMARY:Bad start\r\nDTSTART:tomorrow\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:b2\r\nSUMMARY:Bad rule\r\nDTSTART:20240901T100000Z\r\nRRULE:FREQ=SOMETIMES\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nSUMMARY:No start\r\nEND:VEVENT\r\n" +
+      Holiday));
+  const CliRun Tool = September({"--events", File, "--agenda"});
+  EXPECT_EQ(Tool.Status, 0);
+  EXPECT_EQ(Tool.Out, "2024-09-10 09:00\t2024-09-10 09:45\tDentist\n2024-09-16\t2024-09-16\tHoliday\n");
+  EXPECT_EQ(Tool.Err,
+            "dayloom-cli: warning: " + File + ": skipped the event \"Bad start\" (UID b1): its DTSTART cannot be read\n"
+            "dayloom-cli: warning: " + File + ": skipped the event \"Bad rule\" (UID b2): its RRULE cannot be read\n"
+            "dayloom-cli: warning: " + File + ": skipped the event \"No start\": it has no DTSTART\n");
+}
+
+TEST_F(EventsTest, TitlesWithMarkupQuotesAndControlCharactersStayText) {
+  // "\n" and "\," are iCalendar's escapes of a line break and a comma;
+  // \x01 and \x1b are raw control bytes, a tab too.
+  const std::string File = Source("markup.ics", Calendar(
+      "BEGIN:VEVENT\r\nUID:m\r\nSUMMARY:<b>Bold</b> & \"quoted\"\\, 'single'\\nnext\tline\x01\x1b[31m\r\n"
+      "DTSTART;VALUE=DATE:20240912\r\nEND:VEVENT\r\n"));
+  const CliRun Agenda = September({"--events", File, "--agenda"});
+  EXPECT_EQ(Agenda.Out, "2024-09-12\t2024-09-12\t<b>Bold</b> & \"quoted\", 'single' next line  [31m\n");
+
+  const CliRun Html = September({"--events", File, "--output", Output()});
+  ASSERT_EQ(Html.Status, 0) << Html.Err;
+  EXPECT_NE(ReadFile(Output() + "/calendar.html")
+                .find("<span class=\"event\">&lt;b&gt;Bold&lt;/b&gt; &amp; &quot;quoted&quot;, &#39;single&#39; next "
+                      "line  [31m</span>"),
+            std::string::npos);
+}
+
+// A listening socket on loopback that counts who knocks.
+class Listener {
+ public:
+  Listener() : FSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in Address{};
+    Address.sin_family = AF_INET;
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t Length = sizeof Address;
+    bind(FSocket, reinterpret_cast<sockaddr*>(&Address), sizeof Address);
+    listen(FSocket, 8);
+    getsockname(FSocket, reinterpret_cast<sockaddr*>(&Address), &Length);
+    FPort = ntohs(Address.sin_port);
+    fcntl(FSocket, F_SETFL, O_NONBLOCK);
+  }
+  ~Listener() { close(FSocket); }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(FPort) + "/"; }
+  bool Knocked() const {
+    const int Connection = accept(FSocket, nullptr, nullptr);
+    if (Connection >= 0) close(Connection);
+    return Connection >= 0;
+  }
+
+ private:
+  int FSocket;
+  int FPort = 0;
+};
+
+TEST_F(EventsTest, NothingInACalendarIsOpenedOrFollowed) {
+  const Listener Peer;
+  WriteFile(Work.File("secret.txt"), "BEGIN:VEVENT\r\nSUMMARY:Secret\r\nEND:VEVENT\r\n");
+  const std::string File = Source("links.ics", Calendar(
+      "BEGIN:VEVENT\r\nUID:l\r\nSUMMARY:Linked\r\nDTSTART;VALUE=DATE:20240912\r\n"
+      "URL:" + Peer.Address() + "url\r\nATTACH:" + Peer.Address() + "attachment\r\n"
+      "ATTACH:file://" + Work.File("secret.txt") + "\r\n"
+      "BEGIN:VALARM\r\nACTION:PROCEDURE\r\nTRIGGER:-PT5M\r\nATTACH:" + Peer.Address() + "alarm\r\nEND:VALARM\r\n"
+      "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20240912T000000Z\r\nATTACH:file://" + Work.File("secret.txt") +
+      "\r\nEND:VALARM\r\n"
+      "END:VEVENT\r\n"));
+  const CliRun Tool = September({"--events", File, "--agenda"});
+  EXPECT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Out, "2024-09-12\t2024-09-12\tLinked\n");
+  EXPECT_FALSE(Peer.Knocked());
+}
+
+TEST_F(EventsTest, AnUnknownTimeZoneIsAUsageError) {
+  for (const std::string Zone : {"Nowhere/City", "../../../etc/passwd", "Europe/Berlin/", "/etc/localtime"}) {
+    SCOPED_TRACE(Zone);
+    const CliRun Tool = Run({"--timezone", Zone, "--output", Output()});
+    EXPECT_EQ(Tool.Status, 2);
+    EXPECT_EQ(Tool.Err, "dayloom-cli: invalid value '" + Zone +
+                            "' for --timezone: expected a time zone such as Europe/Ljubljana\n"
+                            "Try 'dayloom-cli --help' for more information.\n");
+    EXPECT_FALSE(std::filesystem::exists(Output()));
+  }
+}
+
+}  // namespace
