@@ -157,4 +157,33 @@ TEST_F(LocalizedNamesTest, PdftotextReadsEveryNameOfEachLanguageWhole) {
   }
 }
 
+// The HTML says which character set it is in when its names are not in
+// code page 1252 (without a word, a browser reads code page 1252).
+TEST_F(LocalizedNamesTest, TheHtmlReadByItsDeclaredCharacterSetHoldsEveryName) {
+  for (const TLocaleCase& c : Locales) {
+    SCOPED_TRACE(c.Locale);
+    const TExpectedNames expected = ExpectedNames(c);
+    ASSERT_EQ(expected.Months.size(), 12u) << "the locale is not installed";
+    const CliRun run = MakeYear(c, false);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string html = ReadFile(Output() + "/calendar.html");
+    const std::string declaration = "<meta charset=\"";
+    const std::size_t declared = html.find(declaration);
+    std::string charset = "WINDOWS-1252";
+    if (declared != std::string::npos) {
+      const std::size_t start = declared + declaration.size();
+      charset = html.substr(start, html.find('"', start) - start);
+    }
+    EXPECT_EQ(declared == std::string::npos, c.Western) << charset;
+    const std::string text = Work.File("calendar.txt");
+    ASSERT_TRUE(RunTool("iconv -f '" + charset + "' -t UTF-8 -o '" + text + "' '" + Output() + "/calendar.html'", Log()))
+        << ReadFile(Log());
+    const std::string decoded = ReadFile(text);
+    EXPECT_EQ(decoded.find('?'), std::string::npos);
+    for (const std::string& day : expected.Days) EXPECT_NE(decoded.find(">" + day + "</strong>"), std::string::npos) << day;
+    for (const std::string& month : expected.Months)
+      EXPECT_NE(decoded.find("<big><big><big>" + month + " 2025</big>"), std::string::npos) << month;
+  }
+}
+
 }  // namespace
