@@ -5,6 +5,39 @@
 
 #include "platform/utf8.h"
 
+namespace {
+
+// One cluster of a shaped text: its characters, in the order its glyphs
+// take them, and how many of its glyphs have yet to take theirs.
+struct TCluster {
+  std::vector<std::string_view> Characters;
+  bool RightToLeft = false;
+  std::size_t GlyphsLeft = 0;
+  std::size_t HandedOut = 0;
+
+  // What the cluster's next glyph shows: one character, or all that are
+  // left for its last glyph (none when there are none left).
+  std::string Next() {
+    const std::size_t left = Characters.size() - HandedOut;
+    const std::size_t count = --GlyphsLeft == 0 ? left : std::min<std::size_t>(1, left);
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += Characters[HandedOut + i];
+    HandedOut += count;
+    return text;
+  }
+};
+
+std::vector<std::string_view> CharactersOf(std::string_view Utf8Text) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < Utf8Text.size();) {
+    const std::size_t length = DecodeUtf8(Utf8Text.substr(at)).Length;
+    characters.push_back(Utf8Text.substr(at, length));
+    at += length;
+  }
+  return characters;
+}
+
+}  // namespace
 
 TEmbeddedFont::TEmbeddedFont(std::shared_ptr<const TFontFace> Face, int Number)
     : FFace(std::move(Face)), FNumber(Number) {}
@@ -14,43 +47,29 @@ std::vector<std::uint16_t> TEmbeddedFont::AddText(std::string_view Utf8Text, con
   for (const TShapedGlyph& glyph : Glyphs) starts.push_back(glyph.Cluster);
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-  // Each cluster's characters in the order they are handed out to its
-  // glyphs, and how many it has handed out.
-  std::vector<std::vector<std::string_view>> pieces(starts.size());
-  std::vector<std::size_t> glyphsLeft(starts.size(), 0);
-  std::vector<std::size_t> handedOut(starts.size(), 0);
+  const auto clusterOf = [&starts](const TShapedGlyph& Glyph) {
+    return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), Glyph.Cluster) - starts.begin());
+  };
+
+  // A cluster runs from its start up to the next cluster's.
+  std::vector<TCluster> clusters(starts.size());
   for (std::size_t index = 0; index < starts.size(); ++index) {
     const std::size_t begin = std::min<std::size_t>(starts[index], Utf8Text.size());
     const std::size_t end =
         index + 1 < starts.size() ? std::min<std::size_t>(starts[index + 1], Utf8Text.size()) : Utf8Text.size();
-    for (std::size_t at = begin; at < end;) {
-      const std::size_t length = DecodeUtf8(Utf8Text.substr(at)).Length;
-      pieces[index].push_back(Utf8Text.substr(at, length));
-      at += length;
-    }
+    clusters[index].Characters = CharactersOf(Utf8Text.substr(begin, end - begin));
   }
-  const auto clusterOf = [&starts](const TShapedGlyph& Glyph) {
-    return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), Glyph.Cluster) - starts.begin());
-  };
   for (const TShapedGlyph& glyph : Glyphs) {
-    const std::size_t index = clusterOf(glyph);
-    ++glyphsLeft[index];
-    if (glyph.RightToLeft && glyphsLeft[index] == 1) std::reverse(pieces[index].begin(), pieces[index].end());
+    TCluster& cluster = clusters[clusterOf(glyph)];
+    ++cluster.GlyphsLeft;
+    cluster.RightToLeft = cluster.RightToLeft || glyph.RightToLeft;
   }
+  for (TCluster& cluster : clusters)
+    if (cluster.RightToLeft) std::reverse(cluster.Characters.begin(), cluster.Characters.end());
 
   std::vector<std::uint16_t> codes;
   codes.reserve(Glyphs.size());
-  for (const TShapedGlyph& glyph : Glyphs) {
-    const std::size_t index = clusterOf(glyph);
-    const std::vector<std::string_view>& characters = pieces[index];
-    // One character each, the cluster's last glyph taking what is left.
-    const std::size_t first = std::min(handedOut[index], characters.size());
-    const std::size_t count = --glyphsLeft[index] == 0 ? characters.size() - first : std::min<std::size_t>(1, characters.size() - first);
-    std::string text;
-    for (std::size_t i = first; i < first + count; ++i) text += characters[i];
-    handedOut[index] = first + count;
-    codes.push_back(CodeFor(glyph.Glyph, text));
-  }
+  for (const TShapedGlyph& glyph : Glyphs) codes.push_back(CodeFor(glyph.Glyph, clusters[clusterOf(glyph)].Next()));
   return codes;
 }
 
