@@ -31,10 +31,6 @@ std::optional<std::string> TextForEmbedding(int Face, int CodePage, const std::s
   return utf8;
 }
 
-bool HasMissingGlyph(const TShapedText& Glyphs) {
-  return std::any_of(Glyphs.begin(), Glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
-}
-
 }  // namespace
 
 std::optional<std::string> StandardFontBytes(int Face, int CodePage, const std::string& Text) {
