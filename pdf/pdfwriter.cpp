@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <cstdio>
+#include <optional>
 
 #include "pdf/pixel_rows.h"
 #include "pdf/standard_font_widths.h"
@@ -154,11 +156,12 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
   const long long height = FPageHeight;
-  if (FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
+  const std::optional<std::string> standard = StandardFontBytes(FFont->Face, FCodePage, Text);
+  if (!standard && FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
   WriteLine(FContent, X, " ", height - Y, " Td");
-  WriteLine(FContent, "(", TEscaped{Text}, ") Tj");
+  WriteLine(FContent, "(", TEscaped{standard ? *standard : Text}, ") Tj");
   WriteLine(FContent, "ET");
 }
 
@@ -167,12 +170,17 @@ double TPrintPDF::TextWidth(const std::string& Text) const {
   if (FFont->Face >= std::size(StandardFontWidths)) return 0;
   const std::uint16_t* widths = StandardFontWidths[FFont->Face];
   long long thousandths = 0;
-  for (const char byte : Text) thousandths += widths[static_cast<unsigned char>(byte)];
+  for (const char byte : StandardFontBytes(FFont->Face, FCodePage, Text).value_or(Text))
+    thousandths += widths[static_cast<unsigned char>(byte)];
   return static_cast<double>(thousandths) * FFont->Size / 1000;
 }
 
 bool TPrintPDF::DrawsInEmbeddedFont(const std::string& Text) const {
   return FFontEmbedder.Draws(FFont->Face, FCodePage, Text);
+}
+
+bool TPrintPDF::ChooseFontsFor(const std::vector<std::string>& Texts) {
+  return FFontEmbedder.ChooseFaces(FFont->Face, FCodePage, Texts);
 }
 
 void TPrintPDF::Draw(int X, int Y, TBitmap& Image) { DrawImage(X, Y, Image); }

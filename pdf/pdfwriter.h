@@ -68,10 +68,12 @@ class TPrintPDF : public TComponent {
   void DrawRectangle(int X1, int Y1, int X2, int Y2);
   // Text in the current Font, its baseline starting at (X, Y). Text is in
   // CodePage. A text of plain ASCII, or in code page 1252, goes into the
-  // page as its bytes in the standard font. Any other is drawn in an
-  // embedded installed font that has its letters, shaped, at the same
-  // size and weight (see TFontEmbedder); when no installed font has
-  // them all, its bytes go in as they are.
+  // page as its bytes in the standard font, and so does UTF-8 (code page
+  // 65001) that code page 1252 holds, as its code page 1252 bytes. Any
+  // other is drawn in an embedded installed font that has its letters,
+  // shaped, at the same size and weight (see TFontEmbedder), the one
+  // ChooseFontsFor chose where it did; when no installed font has them
+  // all, its bytes go in as they are.
   void TextOut(int X, int Y, const std::string& Text);
   // The width in points of Text as TextOut would draw it now, in the
   // current Font and CodePage: in an embedded font the advance of the
@@ -82,6 +84,13 @@ class TPrintPDF : public TComponent {
   // Whether TextOut would draw Text in an embedded font now, rather than
   // as its bytes in a standard font.
   bool DrawsInEmbeddedFont(const std::string& Text) const;
+  // Chooses the installed fonts TextOut draws Texts in (in CodePage, in the
+  // current Font) where they need one: one face for all of them where an
+  // installed face has all their letters, so that they share one
+  // typeface; otherwise each text the first face that has its own. False
+  // when a text needs a font that no installed face has the letters for.
+  // Holds until the document ends; call it after BeginDoc.
+  bool ChooseFontsFor(const std::vector<std::string>& Texts);
   // Places the picture with its top-left corner at (X, Y), sized by the
   // screen's pixels per inch. A picture that is not 24-bit is converted to
   // 24 bits in place. A picture an earlier page of the document already

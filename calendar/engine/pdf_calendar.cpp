@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/week_numbers.h"
@@ -144,6 +145,15 @@ void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarReques
   if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request);
 }
 
+// The names the document prints: every month's title and the day names.
+std::vector<std::string> PrintedNames(const CalendarRequest& Request, const CalendarNames& Names,
+                                      const CalendarOptions& Options) {
+  std::vector<std::string> texts(Names.Days.begin(), Names.Days.end());
+  for (int offset = 0; offset < MonthCount(Options); ++offset)
+    texts.push_back(PdfCalendarTitle(MonthAfter(Request, offset), Names.Months));
+  return texts;
+}
+
 }  // namespace
 
 std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTable& MonthNames) {
@@ -152,7 +162,7 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
   return MonthNames[static_cast<std::size_t>(Request.Month)] + " " + std::to_string(Request.Year);
 }
 
-void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile,
                       const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options) {
@@ -167,13 +177,20 @@ void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names
   writer->SetCodePage(Names.CodePage);  // names outside code page 1252 get a font that has their letters
   writer->BeginDoc();
   writer->SetLineWidth(1);
+  // One typeface for all the names of the document, where one has them
+  // all; the English names where no installed font has some name's letters.
+  writer->Font().Face = 1;
+  const bool namesDrawable = writer->ChooseFontsFor(PrintedNames(Request, Names, Options));
+  const CalendarNames& names = namesDrawable ? Names : EnglishNames();
+  writer->SetCodePage(names.CodePage);
   // The tile is sized for a cell at the screen's pixels per inch.
   std::optional<TBitmap> fittedTile =
       Request.ColorWeekends ? TileFittedToCell(Tile, *writer, layout.ColumnWidth, layout.RowHeight) : std::nullopt;
   for (int offset = 0; offset < MonthCount(Options); ++offset) {
     if (offset > 0) writer->NewPage();
-    DrawMonth(*writer, layout, MonthAfter(Request, offset), Names, TitleWidth, fittedTile ? *fittedTile : Tile,
+    DrawMonth(*writer, layout, MonthAfter(Request, offset), names, TitleWidth, fittedTile ? *fittedTile : Tile,
               Options);
   }
   writer->EndDoc();
+  return namesDrawable;
 }

@@ -26,7 +26,10 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // earlier file in one step. Names in code page 1252, and plain ASCII
 // names, go onto the page byte for byte; others are drawn in an embedded
 // font that has their letters (TPrintPDF::TextOut, with the names' code
-// page). A title in the standard font starts at PageWidth / 2 - 70 less
+// page), all in one typeface where one installed face has the letters of
+// them all. When no installed font has some printed name's letters, the
+// document shows the English names instead, and the call returns false;
+// otherwise true. A title in the standard font starts at PageWidth / 2 - 70 less
 // half its TitleWidth, as the page always had it; one in an embedded font
 // is centred on the page by its drawn width. A weekday name wider than its
 // column (less 6 points on either side) is drawn at the largest whole size
@@ -51,6 +54,6 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // the month has its WeekLabel in 10 points at the foot of its Monday cell;
 // more months give one page each, in order, each titled and measured as a
 // page of its own.
-void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options = {});

@@ -93,7 +93,7 @@ void TFormLogic::Button3Click() {
 void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
   ShraniImenaDnevov();
   ShraniImenaMesecev();
-  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this};
+  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this, {}};
   const std::string Folder = FDocumentFolder ? *FDocumentFolder : DocumentFolder(CalendarFileName(Calendar));
   OpenDocument(WriteCalendarFile(Calendar, FNames, Look, Folder));
 }
