@@ -41,6 +41,11 @@ void TFakeWindow::ClickButton3() {
   Logic.Run(&TFormLogic::Button3Click);
 }
 
+void TFakeWindow::SetWaitCursor(bool Shown) {
+  Waiting = Shown;
+  if (Shown) ++WaitCursorShowings;
+}
+
 FormTest::FormTest() : FOldRegionalNames(GetRegionalNames()) {
   SetClock([] { return FixedToday(); });
   SetRegionalNames(FrenchRegionalNames());
@@ -58,8 +63,8 @@ FormTest::~FormTest() {
   SetRegionalNames(FOldRegionalNames);
 }
 
-void FormTest::NewWindow() {
-  Window = std::make_unique<TFakeWindow>();
+void FormTest::NewWindow(TEventReader Reader) {
+  Window = std::make_unique<TFakeWindow>(Reader);
   Window->Logic.SetDocumentFolder(DocumentFolder());
   Window->Logic.FormCreate();
 }
