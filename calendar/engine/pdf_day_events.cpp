@@ -1,0 +1,83 @@
+#include "calendar/engine/pdf_day_events.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/code_page.h"
+
+namespace {
+
+constexpr const char* Ellipsis = "\xE2\x80\xA6";  // U+2026; code page 1252 has it, so Helvetica draws it
+
+bool StartsCharacter(char Byte) { return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80; }
+
+// The first Length bytes of Text, without the spaces they end in, and "…".
+std::string CutText(const std::string& Text, std::size_t Length) {
+  while (Length > 0 && Text[Length - 1] == ' ') --Length;
+  return Text.substr(0, Length) + Ellipsis;
+}
+
+}  // namespace
+
+int EventLineCount(const TEventLinesPlace& Place) {
+  if (Place.LastBaseline < Place.FirstBaseline) return 0;
+  return (Place.LastBaseline - Place.FirstBaseline) / EventLineStep + 1;
+}
+
+TCellEvents EventsOfCell(const std::vector<TDayEvent>& Events, int LineCount) {
+  if (LineCount <= 0) return {{}, Events.size()};
+  const auto lines = static_cast<std::size_t>(LineCount);
+  const std::size_t shown = Events.size() <= lines ? Events.size() : lines - 1;
+  return {{Events.begin(), Events.begin() + static_cast<std::ptrdiff_t>(shown)}, Events.size() - shown};
+}
+
+std::string MoreEventsText(std::size_t More) { return "+" + std::to_string(More) + " more"; }
+
+// The longest cut is looked for by halves: a line is measured a few
+// times, not once for each of its letters.
+std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, double Width) {
+  if (Writer.TextWidth(Text) <= Width) return Text;
+  std::vector<std::size_t> cuts;  // where a character begins, after the first
+  for (std::size_t i = 1; i < Text.size(); ++i)
+    if (StartsCharacter(Text[i])) cuts.push_back(i);
+  std::string fitted = Ellipsis;
+  std::size_t low = 0;
+  std::size_t high = cuts.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    std::string candidate = CutText(Text, cuts[middle]);
+    if (Writer.TextWidth(candidate) <= Width) {
+      fitted = std::move(candidate);
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return fitted;
+}
+
+void DrawDayEvents(TPrintPDF& Writer, const std::vector<TDayEvent>& Events, const TEventLinesPlace& Place) {
+  if (Events.empty()) return;
+  const TPDFFont font = Writer.Font();
+  const int codePage = Writer.CodePage();
+  Writer.Font().Size = EventTextSize;
+  Writer.SetCodePage(Utf8CodePage);
+  const TCellEvents cell = EventsOfCell(Events, EventLineCount(Place));
+  int baseline = Place.FirstBaseline;
+  for (const TDayEvent& event : cell.Shown) {
+    Writer.Font().Face = event.Time.empty() ? 1 : 0;  // Helvetica-Bold, Helvetica
+    int x = Place.X;
+    if (!event.Time.empty()) {
+      Writer.TextOut(x, baseline, event.Time);
+      x += static_cast<int>(std::ceil(Writer.TextWidth(event.Time + " ")));
+    }
+    Writer.TextOut(x, baseline, TextCutToWidth(Writer, event.Title, Place.X + Place.Width - x));
+    baseline += EventLineStep;
+  }
+  if (cell.More > 0) {
+    Writer.Font().Face = 0;
+    Writer.TextOut(Place.X, baseline, MoreEventsText(cell.More));
+  }
+  Writer.Font() = font;
+  Writer.SetCodePage(codePage);
+}
