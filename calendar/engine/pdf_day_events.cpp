@@ -11,10 +11,10 @@ constexpr const char* Ellipsis = "\xE2\x80\xA6";  // U+2026; code page 1252 has 
 
 bool StartsCharacter(char Byte) { return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80; }
 
-// The first Length bytes of Text, without the spaces they end in, and "…".
-std::string CutText(const std::string& Text, std::size_t Length) {
+// The first Length bytes of Text, without the spaces they end in.
+std::string Trimmed(const std::string& Text, std::size_t Length) {
   while (Length > 0 && Text[Length - 1] == ' ') --Length;
-  return Text.substr(0, Length) + Ellipsis;
+  return Text.substr(0, Length);
 }
 
 }  // namespace
@@ -33,27 +33,31 @@ TCellEvents EventsOfCell(const std::vector<TDayEvent>& Events, int LineCount) {
 
 std::string MoreEventsText(std::size_t More) { return "+" + std::to_string(More) + " more"; }
 
-// The longest cut is looked for by halves: a line is measured a few
-// times, not once for each of its letters.
+// The longest cut is looked for by halves, a cut measured as its start
+// and the ellipsis apart: a start of plain ASCII is measured without
+// converting it, and in a standard font the sum is exact. In an embedded
+// font, where letters join, the cut found is checked whole, and a shorter
+// one taken while it does not fit.
 std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, double Width) {
   if (Writer.TextWidth(Text) <= Width) return Text;
+  const double room = Width - Writer.TextWidth(Ellipsis);
   std::vector<std::size_t> cuts;  // where a character begins, after the first
   for (std::size_t i = 1; i < Text.size(); ++i)
     if (StartsCharacter(Text[i])) cuts.push_back(i);
-  std::string fitted = Ellipsis;
-  std::size_t low = 0;
+  std::size_t low = 0;  // the cuts before low fit
   std::size_t high = cuts.size();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    std::string candidate = CutText(Text, cuts[middle]);
-    if (Writer.TextWidth(candidate) <= Width) {
-      fitted = std::move(candidate);
+    if (Writer.TextWidth(Trimmed(Text, cuts[middle])) <= room)
       low = middle + 1;
-    } else {
+    else
       high = middle;
-    }
   }
-  return fitted;
+  for (std::size_t cut = low; cut-- > 0;) {
+    std::string fitted = Trimmed(Text, cuts[cut]) + Ellipsis;
+    if (Writer.TextWidth(fitted) <= Width) return fitted;
+  }
+  return Ellipsis;
 }
 
 void DrawDayEvents(TPrintPDF& Writer, const std::vector<TDayEvent>& Events, const TEventLinesPlace& Place) {
