@@ -68,20 +68,23 @@ void DrawDayEvents(TPrintPDF& Writer, const std::vector<TDayEvent>& Events, cons
   Writer.SetCodePage(Utf8CodePage);
   const TCellEvents cell = EventsOfCell(Events, EventLineCount(Place));
   int baseline = Place.FirstBaseline;
+  // The titles in Helvetica, a face the names' choice of one typeface does
+  // not bind: a title in other letters gets the installed face that suits
+  // them.
+  Writer.Font().Face = 0;
   for (const TDayEvent& event : cell.Shown) {
-    Writer.Font().Face = event.Time.empty() ? 1 : 0;  // Helvetica-Bold, Helvetica
     int x = Place.X;
     if (!event.Time.empty()) {
+      Writer.Font().Face = 1;  // the start in Helvetica-Bold
       Writer.TextOut(x, baseline, event.Time);
-      x += static_cast<int>(std::ceil(Writer.TextWidth(event.Time + " ")));
+      const double startWidth = Writer.TextWidth(event.Time);
+      Writer.Font().Face = 0;
+      x += static_cast<int>(std::ceil(startWidth + Writer.TextWidth(" ")));
     }
     Writer.TextOut(x, baseline, TextCutToWidth(Writer, event.Title, Place.X + Place.Width - x));
     baseline += EventLineStep;
   }
-  if (cell.More > 0) {
-    Writer.Font().Face = 0;
-    Writer.TextOut(Place.X, baseline, MoreEventsText(cell.More));
-  }
+  if (cell.More > 0) Writer.TextOut(Place.X, baseline, MoreEventsText(cell.More));
   Writer.Font() = font;
   Writer.SetCodePage(codePage);
 }

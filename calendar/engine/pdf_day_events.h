@@ -45,9 +45,8 @@ std::string MoreEventsText(std::size_t More);
 std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, double Width);
 
 // Draws the lines of Events in Place at EventTextSize, their titles read
-// as UTF-8: a timed event's start in Helvetica, then its title, each its
-// own text, so that a right-to-left title runs right to left after the
-// time; an event without a start on the day in Helvetica-Bold, so that
-// holidays and birthdays stand out. The writer's font and code page are
-// as they were afterwards. Nothing is drawn for a day without events.
+// as UTF-8 and drawn in Helvetica; a timed event's start before its title
+// in Helvetica-Bold, each its own text, so that a right-to-left title runs
+// right to left after the time. The writer's font and code page are as
+// they were afterwards. Nothing is drawn for a day without events.
 void DrawDayEvents(TPrintPDF& Writer, const std::vector<TDayEvent>& Events, const TEventLinesPlace& Place);
