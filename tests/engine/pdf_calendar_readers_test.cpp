@@ -131,7 +131,8 @@ TReadBack ReadBack(const testing_support::TempFolder& Folder, const std::string&
 
 // Titles in several scripts, timed and all-day, and one with PDF's
 // special characters: qpdf finds no fault, and pdftotext reads each back
-// whole, a timed one after its start.
+// whole, a timed one after its start. The names, in code page 1251, are
+// read back right on both pages: the titles' code page does not stay.
 TEST_F(PdfCalendarTest, ReadersFindEventTitlesInEveryScript) {
   struct Case {
     TEventOccurrence Event;
@@ -148,12 +149,17 @@ TEST_F(PdfCalendarTest, ReadersFindEventTitlesInEveryScript) {
       {EventAt(17, 8, "Pay (rent) \\ back"), "08:00 Pay (rent) \\ back"},
   };
   CalendarOptions options;
+  options.Months = 2;
   for (const Case& c : Cases) options.Events.push_back(c.Event);
-  MakePage(September2024(0, true), 100, EnglishDayNames(), EnglishMonthNames(), options);
+  DayNameTable days = EnglishDayNames();
+  days[1] = "\xcf\xee\xed\xe5\xe4\xe5\xeb\xfc\xed\xe8\xea";  // Monday in Russian
+  MakePage(September2024(0, true), 100, days, EnglishMonthNames(), options, 1251);
   const std::string log = Folder().File("qpdf.log");
   EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
   const std::string text = ReadBack(Folder(), Output()).Text;
   for (const Case& c : Cases) EXPECT_NE(text.find(c.Read), std::string::npos) << c.Read << " in " << text;
+  EXPECT_EQ(pdf_calendar_testing::CountOf(text, "\u041f\u043e\u043d\u0435\u0434\u0435\u043b\u044c\u043d\u0438\u043a"), 2)
+      << text;
 }
 
 // A busy month: a Monday of twelve events, a Tuesday of seven, long

@@ -20,6 +20,10 @@ using pdf_calendar_testing::PdfCalendarTest;
 
 const std::string Ellipsis = "\xE2\x80\xA6";
 
+TEventOccurrence AllDay(int Month, int Day, const std::string& Title) {
+  return {{2024, Month, Day}, {2024, Month, Day}, true, Title};
+}
+
 std::vector<TDayEvent> Numbered(int Count) {
   std::vector<TDayEvent> events;
   for (int i = 1; i <= Count; ++i) events.push_back({"", "E" + std::to_string(i)});
@@ -121,10 +125,6 @@ TEST(PdfDayEventsTest, TheWritersFontAndCodePageAreKept) {
   EXPECT_EQ(writer.CodePage(), 1251);
 }
 
-TEventOccurrence AllDay(int Month, int Day, const std::string& Title) {
-  return {{2024, Month, Day}, {2024, Month, Day}, true, Title};
-}
-
 TEST_F(PdfCalendarTest, WithoutEventsOnThePrintedDaysThePageIsTheSameBytes) {
   struct Case {
     const char* Name;
@@ -147,6 +147,19 @@ TEST_F(PdfCalendarTest, WithoutEventsOnThePrintedDaysThePageIsTheSameBytes) {
       EXPECT_EQ(MakePage(September2024(0, weekends), 100, EnglishDayNames(), EnglishMonthNames(), options), without);
     }
   }
+}
+
+// The events come after the grid: the page's start, frame, title, weekday
+// row and first column, is the golden one with events on its days too.
+TEST_F(PdfCalendarTest, EventsLeaveTheGoldenStartOfThePage) {
+  const std::string golden =
+      testing_support::ReadFile(DAYLOOM_ENGINE_GOLDEN_DIR "/september_2024_monday_weekends.content");
+  ASSERT_FALSE(golden.empty());
+  CalendarOptions options;
+  options.Events = {AllDay(9, 2, "Labour Day"), {{2024, 9, 10, 9}, {2024, 9, 10, 10}, false, "Dentist"}};
+  const std::string page = MakePage(September2024(0, true), 100, EnglishDayNames(), EnglishMonthNames(), options);
+  EXPECT_EQ(page.find("stream\r\n" + golden), page.find("stream\r\n")) << "the golden page's start";
+  EXPECT_NE(page.find("(Dentist) Tj"), std::string::npos);
 }
 
 TEST_F(PdfCalendarTest, PdfsSpecialCharactersInTitlesAreEscaped) {
