@@ -35,9 +35,10 @@ std::string MoreEventsText(std::size_t More) { return "+" + std::to_string(More)
 
 // The longest cut is looked for by halves, a cut measured as its start
 // and the ellipsis apart: a start of plain ASCII is measured without
-// converting it, and in a standard font the sum is exact. In an embedded
-// font, where letters join, the cut found is checked whole, and a shorter
-// one taken while it does not fit.
+// converting it, and in a standard font, where a text is as wide as its
+// bytes, the sum is exact. In an embedded font, where letters join, the
+// cut found is checked whole, and a shorter one taken while it does not
+// fit.
 std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, double Width) {
   if (Writer.TextWidth(Text) <= Width) return Text;
   const double room = Width - Writer.TextWidth(Ellipsis);
@@ -54,8 +55,10 @@ std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, dou
       high = middle;
   }
   for (std::size_t cut = low; cut-- > 0;) {
-    std::string fitted = Trimmed(Text, cuts[cut]) + Ellipsis;
-    if (Writer.TextWidth(fitted) <= Width) return fitted;
+    std::string fitted = Trimmed(Text, cuts[cut]);
+    const bool exact = !Writer.DrawsInEmbeddedFont(fitted);
+    fitted += Ellipsis;
+    if (exact || Writer.TextWidth(fitted) <= Width) return fitted;
   }
   return Ellipsis;
 }
