@@ -21,6 +21,12 @@ void MakeDocumentWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
 // function; at most twelve times the one page's time is the goal.
 void MakeYearWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
 
+// The same page with 200 events of May 2024 on its days (timed ones of
+// several lengths, some too long for their cell, a few all-day ones over
+// three days; the busiest days end with "+N more"); at most three times
+// the blank page's time is the goal.
+void MakeMonthOfEventsWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
+
 // libharu takes its pictures as packed red-green-blue bytes; they are made
 // once beforehand, so this side does less work than the writer, which
 // reorders the bitmap's pixels on every Draw.

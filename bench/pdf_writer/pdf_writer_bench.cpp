@@ -1,6 +1,7 @@
 // How long the calendar's PDF page takes to make, with this program's
 // writer (drawn call by call, and by the calendar's page function
-// WritePdfCalendar, also for twelve months in one document) and, for
+// WritePdfCalendar, also for twelve months in one document and for a month
+// of 200 events) and, for
 // comparison, with libharu (compression off). The Polish page (December
 // 2024, names in code page 1250, three of them and the title drawn in an
 // embedded font) is made by the writer and, side by side, by cairo with the
@@ -11,7 +12,7 @@
 //   pdf_writer_bench        Google Benchmark, microseconds per document
 //
 //   pdf_writer_bench --documents=N
-//       --writer=tprintpdf|tprintpdf-polish|cairo-polish|page|year|libharu
+//       --writer=tprintpdf|tprintpdf-polish|cairo-polish|page|year|events|libharu
 //       [--peak-rss]
 //                           makes N documents and stops; with --peak-rss
 //                           it then prints the process's peak resident
@@ -129,6 +130,15 @@ void BM_WritePdfCalendarYear(benchmark::State& State) {
 }
 BENCHMARK(BM_WritePdfCalendarYear)->Unit(benchmark::kMicrosecond);
 
+// A month of 200 events: at most three times BM_WritePdfCalendar.
+void BM_WritePdfCalendarEvents(benchmark::State& State) {
+  TBitmap tile = MakeWeekendTile();
+  const std::string path = folder->File("events.pdf");
+  for (auto _ : State) MakeMonthOfEventsWithWritePdfCalendar(path, tile);
+  ReportFileSize(State, path);
+}
+BENCHMARK(BM_WritePdfCalendarEvents)->Unit(benchmark::kMicrosecond);
+
 void BM_Libharu(benchmark::State& State) {
   const TBitmap tile = MakeWeekendTile();
   const std::vector<std::uint8_t> rgb = RgbBytes(tile);
@@ -154,10 +164,12 @@ int MakeDocuments(int Documents, const std::string& Writer) {
       MakeDocumentWithWritePdfCalendar(folder->File("page.pdf"), tile);
     } else if (Writer == "year") {
       MakeYearWithWritePdfCalendar(folder->File("year.pdf"), tile);
+    } else if (Writer == "events") {
+      MakeMonthOfEventsWithWritePdfCalendar(folder->File("events.pdf"), tile);
     } else if (Writer == "libharu") {
       MakeDocumentWithLibharu(folder->File("libharu.pdf"), rgb, tile.Width(), tile.Height());
     } else {
-      std::fprintf(stderr, "unknown --writer=%s (tprintpdf, tprintpdf-polish, cairo-polish, page, year or libharu)\n",
+      std::fprintf(stderr, "unknown --writer=%s (tprintpdf, tprintpdf-polish, cairo-polish, page, year, events or libharu)\n",
                    Writer.c_str());
       return 2;
     }

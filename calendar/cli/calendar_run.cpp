@@ -69,9 +69,6 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   const CalendarRequest Request = RequestFromOptions(Options, Warn);
   CalendarOptions Calendar = CalendarOptionsFrom(Options);
   Calendar.Events = EventsFromOptions(Options, Request, Warn);
-  if (Request.MakePDF && !Calendar.Events.empty() && Warn)
-    Warn("the PDF calendar does not show events yet; " + std::to_string(Calendar.Events.size()) +
-         " occurrences are left out");
   if (Options.Dpi) {
     const int Dpi = *Options.Dpi;
     SetScreenResolutionSource([Dpi] { return ScreenResolution{Dpi, Dpi}; });

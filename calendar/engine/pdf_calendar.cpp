@@ -1,6 +1,7 @@
 #include "calendar/engine/pdf_calendar.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "calendar/engine/month_grid.h"
+#include "calendar/engine/pdf_day_events.h"
 #include "calendar/engine/week_numbers.h"
 #include "calendar/engine/weekend_tile.h"
 #include "pdf/pdfwriter.h"
@@ -35,6 +37,9 @@ struct PageLayout {
   int TextIndent = 24;  // from the page's left edge to column 0's texts
   int NumberDrop = 20;  // from a cell's top to its number's baseline
   int WeekRise = 8;     // from a cell's bottom up to its week label's baseline
+  int EventDrop = 29;   // from a cell's top to its first event line's baseline
+  int EventFoot = 3;    // from a cell's bottom up to its last event line's baseline
+  int LabelRoom = 10;   // what a week label takes above its baseline, with a gap
 
   // The smallest size a weekday name is shrunk to.
   int SmallestNameSize = 8;
@@ -45,6 +50,13 @@ struct PageLayout {
   int NameRoom() const { return ColumnWidth - 2 * (TextIndent - GridLeft); }
   int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
   int RowTop(int Row) const { return GridTop + RowHeight * Row; }
+  // The event lines of the cell at Row and Column: under the number, as
+  // wide as its column less the gap kept from either line, down to the
+  // cell's foot or, in a cell with a week label, to above it.
+  TEventLinesPlace EventLines(int Row, int Column, bool Labelled) const {
+    const int foot = Labelled ? WeekRise + LabelRoom : EventFoot;
+    return {TextX(Column), RowTop(Row) + EventDrop, RowTop(Row) + RowHeight - foot, NameRoom()};
+  }
 };
 
 void SetUpWriter(TPrintPDF& Writer, const PageLayout& Layout, const std::string& ProductPage,
@@ -130,6 +142,22 @@ void DrawWeekNumbers(TPrintPDF& Writer, const PageLayout& Layout, const Calendar
   }
 }
 
+// Each day's events under its number, over the tile and the lines.
+void DrawEvents(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
+                const CalendarOptions& Options) {
+  if (Options.Events.empty()) return;
+  const int labelledColumn = Options.WeekNumbers ? MondayColumn(Request.WeekStart) : -1;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const int cell = 7 * row + column + 1;
+      if (GetDate(Request, cell).empty()) continue;
+      const bool labelled = column == labelledColumn;  // a row with a day has its label
+      DrawDayEvents(Writer, EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)}),
+                    Layout.EventLines(row, column, labelled));
+    }
+  }
+}
+
 void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
                const CalendarNames& Names, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
                const CalendarOptions& Options) {
@@ -143,6 +171,7 @@ void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarReques
   DrawWeekdayRow(Writer, Layout, Request.WeekStart, Names.Days);
   DrawGrid(Writer, Layout, Request, Options.WeekendDays, Tile);
   if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request);
+  DrawEvents(Writer, Layout, Request, Options);
 }
 
 // The names the document prints: every month's title and the day names.

@@ -53,7 +53,10 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // Options.WeekendDays; with week numbers, each row that shows a day of
 // the month has its WeekLabel in 10 points at the foot of its Monday cell;
 // more months give one page each, in order, each titled and measured as a
-// page of its own.
+// page of its own. Each day's Options.Events are listed under its number
+// as pdf_day_events.h draws them, down to the cell's foot, or to above the
+// week label in a cell that has one; a page without events on its days is
+// the page without Options.Events byte for byte.
 bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options = {});

@@ -103,11 +103,16 @@ TEST_F(EventsTest, SourcesWithoutOccurrencesInTheMonthsGiveTheSameBytes) {
   }
 }
 
-TEST_F(EventsTest, APdfWithEventsSaysItLeavesThemOut) {
+TEST_F(EventsTest, ThePdfCalendarShowsTheEvents) {
   const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
   const CliRun Tool = September({"--events", File, "--pdf", "--output", Output()});
-  EXPECT_EQ(Tool.Status, 0);
-  EXPECT_EQ(Tool.Err, "dayloom-cli: warning: the PDF calendar does not show events yet; 2 occurrences are left out\n");
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Err, "");
+  const std::string Text = Work.File("calendar.txt");
+  ASSERT_TRUE(testing_support::RunTool("pdftotext '" + Output() + "/calendar.pdf' '" + Text + "'", Work.File("log")))
+      << ReadFile(Work.File("log"));
+  EXPECT_NE(ReadFile(Text).find("09:00 Dentist"), std::string::npos) << ReadFile(Text);
+  EXPECT_NE(ReadFile(Text).find("Holiday"), std::string::npos) << ReadFile(Text);
 }
 
 std::string RandomBytes(std::size_t Size) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/engine/names.h"
+#include "calendar/events/occurrence.h"
 #include "tests/engine/pdf_calendar_fixture.h"
 
 namespace {
@@ -19,6 +20,11 @@ using testing_support::RunTool;
 
 using pdf_calendar_testing::PdfCalendarTest;
 using testing_support::ReadFile;
+
+const std::string& Ellipsis() {
+  static const std::string ellipsis = "\xE2\x80\xA6";
+  return ellipsis;
+}
 
 
 TEST_F(PdfCalendarTest, QpdfFindsNoFaultInEitherLayout) {
@@ -100,6 +106,122 @@ TEST_F(PdfCalendarTest, PdftotextReadsLongNamesAsWordsOfTheirOwnColumns) {
   }
   EXPECT_EQ(names, 7);
   EXPECT_NEAR((titleLeft + titleRight) / 2, 396, 1) << "the title stands from " << titleLeft << " to " << titleRight;
+}
+
+TEventOccurrence EventAt(int Day, int Hour, const std::string& Title) {
+  if (Hour < 0) return {{2024, 9, Day}, {2024, 9, Day}, true, Title};
+  return {{2024, 9, Day, Hour}, {2024, 9, Day, Hour, 30}, false, Title};
+}
+
+// What pdftotext reads of the document Pdf, and its words' boxes; the
+// files go into Folder.
+struct TReadBack {
+  std::string Text;
+  std::vector<TWordBox> Words;
+};
+
+TReadBack ReadBack(const testing_support::TempFolder& Folder, const std::string& Pdf) {
+  const std::string text = Folder.File("page.txt");
+  const std::string boxes = Folder.File("page.html");
+  const std::string log = Folder.File("pdftotext.log");
+  EXPECT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Pdf + "' '" + text + "'", log)) << ReadFile(log);
+  EXPECT_TRUE(RunTool("pdftotext -bbox -enc UTF-8 '" + Pdf + "' '" + boxes + "'", log)) << ReadFile(log);
+  return {ReadFile(text), WordBoxes(ReadFile(boxes))};
+}
+
+// Titles in several scripts, timed and all-day, and one with PDF's
+// special characters: qpdf finds no fault, and pdftotext reads each back
+// whole, a timed one after its start. The names, in code page 1251, are
+// read back right on both pages: the titles' code page does not stay.
+TEST_F(PdfCalendarTest, ReadersFindEventTitlesInEveryScript) {
+  struct Case {
+    TEventOccurrence Event;
+    std::string Read;
+  } const Cases[] = {
+      {EventAt(2, -1, "Imieniny Łucji"), "Imieniny Łucji"},
+      {EventAt(3, 9, "Spotkanie zarządu"), "09:00 Spotkanie zarządu"},
+      {EventAt(4, -1, "День рождения"), "День рождения"},
+      {EventAt(5, 14, "Встреча"), "14:00 Встреча"},
+      {EventAt(10, -1, "عيد ميلاد سعيد"), "عيد ميلاد سعيد"},
+      {EventAt(11, 16, "اجتماع الفريق"), "اجتماع الفريق"},
+      {EventAt(12, -1, "誕生日パーティー"), "誕生日パーティー"},
+      {EventAt(13, 10, "会議"), "10:00 会議"},
+      {EventAt(17, 8, "Pay (rent) \\ back"), "08:00 Pay (rent) \\ back"},
+  };
+  CalendarOptions options;
+  options.Months = 2;
+  for (const Case& c : Cases) options.Events.push_back(c.Event);
+  DayNameTable days = EnglishDayNames();
+  days[1] = "\xcf\xee\xed\xe5\xe4\xe5\xeb\xfc\xed\xe8\xea";  // Monday in Russian
+  MakePage(September2024(0, true), 100, days, EnglishMonthNames(), options, 1251);
+  const std::string log = Folder().File("qpdf.log");
+  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+  const std::string text = ReadBack(Folder(), Output()).Text;
+  for (const Case& c : Cases) EXPECT_NE(text.find(c.Read), std::string::npos) << c.Read << " in " << text;
+  EXPECT_EQ(pdf_calendar_testing::CountOf(text, "\u041f\u043e\u043d\u0435\u0434\u0435\u043b\u044c\u043d\u0438\u043a"), 2)
+      << text;
+}
+
+// A busy month: a Monday of twelve events, a Tuesday of seven, long
+// titles in several scripts, an event over several days. Every word stays
+// in its cell, on Letter and on A4, with and without week labels; the
+// busy days end with "+N more" as their cells have lines: 7 on Letter, 6
+// on A4, 5 above a week label.
+TEST_F(PdfCalendarTest, EventLinesStayInTheirCellsAndCountWhatTheyLeaveOut) {
+  TEventList events;
+  for (int hour = 8; hour < 20; ++hour) events.push_back(EventAt(9, hour, "Meeting"));
+  for (int hour = 8; hour < 15; ++hour) events.push_back(EventAt(10, hour, "Call"));
+  events.push_back(EventAt(18, 9, "Quarterly planning review with the whole engineering department"));
+  events.push_back(EventAt(19, -1, "Zażółć gęślą jaźń, spotkanie zarządu wspólnoty mieszkaniowej"));
+  events.push_back(EventAt(20, 11, "Ежегодное собрание акционеров компании в Москве"));
+  events.push_back(EventAt(25, -1, "اجتماع مجلس الإدارة السنوي لمناقشة الميزانية"));
+  events.push_back(EventAt(26, 16, "日本語のとても長いタイトルがここにありますよ本当に"));
+  events.push_back({{2024, 9, 27}, {2024, 10, 3}, true, "Conference in Ljubljana"});
+  struct Case {
+    const char* Name;
+    PaperSize Paper;
+    bool WeekNumbers;
+    const char* MondayMore;   // Monday the 9th, twelve events
+    const char* TuesdayMore;  // Tuesday the 10th, seven
+  } const Cases[] = {
+      {"Letter", LetterLandscape, false, "+6 more", nullptr},
+      {"Letter, week labels", LetterLandscape, true, "+8 more", nullptr},
+      {"A4", A4Landscape, false, "+7 more", "+2 more"},
+      {"A4, week labels", A4Landscape, true, "+8 more", "+2 more"},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    CalendarOptions options;
+    options.Paper = c.Paper;
+    options.WeekNumbers = c.WeekNumbers;
+    options.Events = events;
+    MakePage(September2024(0, true), 100, EnglishDayNames(), EnglishMonthNames(), options);
+    const std::string log = Folder().File("qpdf.log");
+    EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
+    const TReadBack page = ReadBack(Folder(), Output());
+    EXPECT_NE(page.Text.find(c.MondayMore), std::string::npos) << page.Text;
+    EXPECT_EQ(pdf_calendar_testing::CountOf(page.Text, " more"), c.TuesdayMore ? 2 : 1) << page.Text;
+    if (c.TuesdayMore) {
+      EXPECT_NE(page.Text.find(c.TuesdayMore), std::string::npos) << page.Text;
+    }
+    for (const char* cut : {"Quarterly planning", "Zażółć gęślą", "Ежегодное", "日本語の"}) {
+      const std::size_t at = page.Text.find(cut);
+      ASSERT_NE(at, std::string::npos) << cut << " in " << page.Text;
+      const std::size_t end = page.Text.find('\n', at);
+      EXPECT_EQ(page.Text.substr(end - Ellipsis().size(), Ellipsis().size()), Ellipsis()) << page.Text.substr(at, end - at);
+    }
+    EXPECT_EQ(pdf_calendar_testing::CountOf(page.Text, "Conference in Ljubljana"), 4) << "the 27th to the 30th";
+
+    const int columnWidth = c.Paper.Width == 792 ? 108 : 115;
+    const int rowHeight = c.Paper.Width == 792 ? 82 : 79;
+    for (const TWordBox& word : page.Words) {
+      if (word.YMin < 100) continue;  // the title and the weekday row
+      const int column = static_cast<int>((word.XMin - 18) / columnWidth);
+      const int row = static_cast<int>((word.YMin - 100) / rowHeight);
+      EXPECT_LE(word.XMax, 18 + columnWidth * (column + 1) - 3) << word.Text << " runs up to the next column";
+      EXPECT_LE(word.YMax, 100 + rowHeight * (row + 1)) << word.Text << " runs down into the next row";
+    }
+  }
 }
 
 }  // namespace
