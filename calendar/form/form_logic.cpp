@@ -130,7 +130,7 @@ void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
   Options.Events = ReadCalendars(Calendar);
   ShraniImenaDnevov();
   ShraniImenaMesecev();
-  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this};
+  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this, {}};
   const std::string Folder = FDocumentFolder ? *FDocumentFolder : DocumentFolder(CalendarFileName(Calendar));
   OpenDocument(WriteCalendarFile(Calendar, FNames, Look, Folder, Options));
 }

@@ -1,5 +1,5 @@
-// FindFontFace on Linux, answered by the fonts' own module, which is loaded
-// the first time it is asked.
+// FindFontFace and WithCapitalFirstLetter on Linux, answered by the fonts'
+// own module, which is loaded the first time either is asked.
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/posix/font_module.h"
+#include "platform/title_case.h"
 
 namespace {
 
@@ -47,4 +48,8 @@ const TFontModule& FontModule() {
 
 std::shared_ptr<const TFontFace> FindFontFace(std::string_view Utf8Text, const TFontStyle& Style) {
   return FontModule().FindFontFace(Utf8Text, Style);
+}
+
+std::string WithCapitalFirstLetter(std::string_view Utf8Text, const std::string& Locale) {
+  return FontModule().WithCapitalFirstLetter(Utf8Text, Locale);
 }

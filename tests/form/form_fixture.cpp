@@ -75,5 +75,7 @@ RegionalNames FrenchRegionalNames() {
   return {{"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
           {"janvier", "f\xe9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\xfbt", "septembre", "octobre",
            "novembre", "d\xe9"
-           "cembre"}};
+           "cembre"},
+          WesternCodePage,
+          "fr_FR.UTF-8"};
 }
