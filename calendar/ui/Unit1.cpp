@@ -79,10 +79,18 @@ QWidget* MakeControl(const TControlDescription& Control, QWidget* Parent) {
 }
 
 // The URLs of a drag (its text/uri-list), as they were sent: the form
-// logic tells a file's URL from an address and decodes it.
+// logic tells a file's URL from an address and decodes it. Without a URL
+// list, the lines of its plain text: an address selected as text.
 std::vector<std::string> DraggedItems(const QMimeData& Data) {
   std::vector<std::string> Items;
-  for (const QUrl& Url : Data.urls()) Items.push_back(Url.toString(QUrl::FullyEncoded).toStdString());
+  if (Data.hasUrls()) {
+    for (const QUrl& Url : Data.urls()) Items.push_back(Url.toString(QUrl::FullyEncoded).toStdString());
+  } else if (Data.hasText()) {
+    for (const QString& Line : Data.text().split(u'\n', Qt::SkipEmptyParts)) {
+      const QString Item = Line.trimmed();
+      if (!Item.isEmpty()) Items.push_back(Item.toStdString());
+    }
+  }
   return Items;
 }
 
@@ -237,7 +245,7 @@ void TForm1::ClickButton3() { Button3->click(); }
 
 TBitmap& TForm1::WeekendTile() { return Image2->Picture(); }
 
-void TForm1::SetCaption(const std::string& Text) { setWindowTitle(QString::fromLocal8Bit(Text)); }
+void TForm1::SetCaption(const std::string& Text) { setWindowTitle(QString::fromStdString(Text)); }
 
 void TForm1::SetWaitCursor(bool Waiting) {
   if (Waiting) {

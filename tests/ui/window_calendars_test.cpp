@@ -88,9 +88,19 @@ TEST_F(WindowCalendarsTest, DroppedCalendarsAreAddedAndNamedInTheCaption) {
   UriList(Link, "https://ana:secret@calendar.example.org/holidays/slovenia.ics\r\nfile:///tmp/notes.txt\r\n");
   EXPECT_TRUE(DragAndDrop(Link).Drop);
   EXPECT_EQ(Form->windowTitle(), "Dayloom - 2 calendars");
+
+  // An address selected as text and dragged: plain text, no URL list.
+  QMimeData Words;
+  Words.setText(QStringLiteral("see you at the dentist"));
+  EXPECT_FALSE(DragAndDrop(Words).Drag);
+  QMimeData Address;
+  Address.setText(QStringLiteral("  webcal://example.org/team/matches.ics\n"));
+  EXPECT_TRUE(DragAndDrop(Address).Drop);
+  EXPECT_EQ(Form->windowTitle(), "Dayloom - 3 calendars");
   EXPECT_EQ(Form->Logic().Calendars(),
             (std::vector<std::string>{Work.File("family.ics"),
-                                      "https://ana:secret@calendar.example.org/holidays/slovenia.ics"}));
+                                      "https://ana:secret@calendar.example.org/holidays/slovenia.ics",
+                                      "webcal://example.org/team/matches.ics"}));
 }
 
 TEST_F(WindowCalendarsTest, CreateAndViewPrintsADroppedCalendarsEvents) {

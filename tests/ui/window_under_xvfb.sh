@@ -6,6 +6,8 @@
 # WORK     a folder for this run (emptied first); the screenshot goes beside it
 # DAYLOOM  the program; it runs from a copy in WORK/program and writes its
 #          calendar beside that copy
+# Then a second run with a calendar that is not there gives the error box
+# and writes nothing; its screenshot goes beside WORK too.
 # Exits 77 (skipped) only when Xvfb cannot start.
 set -euo pipefail
 work=$1 dayloom=$2
@@ -147,4 +149,32 @@ xdotool key alt+F4
 ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
 wait_for ended || fail "the program did not end when its window closed"
 wait "$program" || fail "the program ended with status $?: $(cat "$work/dayloom.log")"
+
+# A calendar that is not there: the title names it, Enter gives the error
+# box and no calendar is written or opened.
+echo "== dayloom $work/missing.ics"
+rm -f "$html" "$opened"
+"$work/program/dayloom" "$work/missing.ics" >"$work/dayloom-missing.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - missing\.ics$' | head -n 1) ||
+  fail "no window named after the missing calendar appeared"
+wait_for framed || fail "the window manager never framed the window"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key Return
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) || fail "no error box appeared"
+sleep 0.3
+import -window root "$work/../dayloom-calendar-error.png"
+[ ! -e "$html" ] || fail "a calendar was written although its events could not be read"
+[ ! -e "$opened" ] || fail "a viewer was asked to open $(cat "$opened")"
+# Enter on the box's only button closes it; the window then closes as before.
+xdotool windowactivate --sync "$box"
+xdotool key Return
+box_gone() { ! xdotool search --onlyvisible --name '^Dayloom$' >/dev/null; }
+wait_for box_gone || fail "the error box did not close"
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4
+wait_for ended || fail "the program did not end when its window closed"
+wait "$program" || fail "the program ended with status $?: $(cat "$work/dayloom-missing.log")"
 echo "the window passed"
