@@ -101,8 +101,11 @@ std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items)
 std::string CalendarShortName(const std::string& Source) {
   const std::optional<TUrlParts> Url = UrlParts(Source);
   if (!Url) {
-    const std::string Name = std::filesystem::path(Source).filename().string();
-    return Name.empty() ? Source : Name;
+    // UTF-8 both ways: a path made from char text would take it in the
+    // ANSI code page on Windows.
+    const std::filesystem::path File(std::u8string(Source.begin(), Source.end()));
+    const std::u8string Name = File.filename().u8string();
+    return Name.empty() ? Source : std::string(Name.begin(), Name.end());
   }
   std::string_view Path = Url->Path;
   while (Path.ends_with('/')) Path.remove_suffix(1);

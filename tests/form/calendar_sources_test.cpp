@@ -58,6 +58,7 @@ TEST(CalendarSourceTest, TheShortNameIsTheFilesNameOrTheAddressesLastPartOrHostW
   const TextCase Cases[] = {
       {"a path", "/home/ana/family.ics", "family.ics"},
       {"a name alone", "family.ics", "family.ics"},
+      {"letters beyond ASCII", "/home/ana/Календари/семья.ics", "семья.ics"},
       {"the file named -", "./-", "-"},
       {"a folder", "/tmp/", "/tmp/"},
       {"a webcal address", "webcal://example.org/holidays/slovenia.ics", "slovenia.ics"},
@@ -71,6 +72,7 @@ TEST(CalendarSourceTest, TheShortNameIsTheFilesNameOrTheAddressesLastPartOrHostW
       {"an @ in the query is no user", "https://example.org/feed?user=ana:secret@x", "feed"},
 #ifdef _WIN32
       {"a Windows path", "C:\\Users\\ana\\family.ics", "family.ics"},
+      {"a Windows path beyond the ANSI code page", "C:\\Календари\\семья.ics", "семья.ics"},
 #endif
   };
   for (const TextCase& Case : Cases) {
