@@ -12,21 +12,7 @@
 set -euo pipefail
 work=$1 dayloom=$2
 
-# What the screen showed goes beside the run's folder for people to look at.
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then import -window root "$work/../failure.png" || true; fi
-  exit 1
-}
-
-# Waits up to 15 seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/x_display.sh"
 
 rm -rf "$work"
 mkdir -p "$work/program" "$work/bin" "$work/home" "$work/Family calendars"
@@ -36,19 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The X server picks a free display number and writes it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-if ! wait_for grep -q . "$work/display"; then
-  echo "SKIP: Xvfb could not start:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_display
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
 
 # A first run on a fresh account, events shown in UTC, and in place of the
 # desktop's xdg-open one that records what it is asked to open.
