@@ -13,13 +13,7 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 start_x_display() {
   # The X server picks a free display number and writes it when it is ready.
