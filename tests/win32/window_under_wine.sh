@@ -136,11 +136,12 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
   "DTSTART;VALUE=DATE:${month}14" "DTEND;VALUE=DATE:${month}16" END:VEVENT \
   END:VCALENDAR >"$ics"
 rm -f "$opened" "$html"
-wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" &
+WINEDEBUG=err+all wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" >"$work/dayloom-calendar.log" 2>&1 &
 program=$!
 pids+=($program)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - family\.ics$' | head -n 1) ||
-  fail "no window named after the calendar appeared: $(xdotool search --onlyvisible --name Dayloom getwindowname 2>&1)"
+  fail "no window named after the calendar appeared: $(xdotool search --onlyvisible --name . getwindowname 2>&1);" \
+    "the program $(kill -0 "$program" 2>/dev/null && echo runs || echo ended): $(cat "$work/dayloom-calendar.log")"
 wait_for framed || fail "the window manager never framed the window"
 xdotool windowactivate --sync "$window"
 sleep 0.5
