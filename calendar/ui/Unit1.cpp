@@ -86,10 +86,7 @@ std::vector<std::string> DraggedItems(const QMimeData& Data) {
   if (Data.hasUrls()) {
     for (const QUrl& Url : Data.urls()) Items.push_back(Url.toString(QUrl::FullyEncoded).toStdString());
   } else if (Data.hasText()) {
-    for (const QString& Line : Data.text().split(u'\n', Qt::SkipEmptyParts)) {
-      const QString Item = Line.trimmed();
-      if (!Item.isEmpty()) Items.push_back(Item.toStdString());
-    }
+    Items = DroppedTextLines(Data.text().toStdString());
   }
   return Items;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calendar/form/calendar_sources.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
@@ -34,21 +35,6 @@ std::vector<std::string> FilesOf(IDataObject& Data) {
   return Paths;
 }
 
-std::vector<std::string> LinesOf(std::wstring_view Text) {
-  std::vector<std::string> Lines;
-  constexpr std::wstring_view Blanks = L" \t\r\n";
-  while (!Text.empty()) {
-    const std::size_t End = Text.find(L'\n');
-    std::wstring_view Line = Text.substr(0, End);
-    Text = End == std::wstring_view::npos ? std::wstring_view() : Text.substr(End + 1);
-    const std::size_t First = Line.find_first_not_of(Blanks);
-    if (First == std::wstring_view::npos) continue;
-    Line = Line.substr(First, Line.find_last_not_of(Blanks) - First + 1);
-    Lines.push_back(WideToUtf8(Line));
-  }
-  return Lines;
-}
-
 }  // namespace
 
 CLIPFORMAT UrlFormat() {
@@ -72,7 +58,7 @@ std::vector<std::string> DraggedItems(IDataObject& Data) {
   if (std::vector<std::string> Files = FilesOf(Data); !Files.empty()) return Files;
   const CLIPFORMAT Formats[] = {UrlFormat(), CF_UNICODETEXT};
   for (const CLIPFORMAT Format : Formats) {
-    if (const std::optional<std::wstring> Text = WideTextOf(Data, Format)) return LinesOf(*Text);
+    if (const std::optional<std::wstring> Text = WideTextOf(Data, Format)) return DroppedTextLines(WideToUtf8(*Text));
   }
   return {};
 }
