@@ -98,11 +98,28 @@ std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items)
   return Calendars;
 }
 
+std::vector<std::string> DroppedTextLines(std::string_view Text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  std::vector<std::string> Lines;
+  while (!Text.empty()) {
+    const std::size_t End = Text.find('\n');
+    std::string_view Line = Text.substr(0, End);
+    Text = End == std::string_view::npos ? std::string_view() : Text.substr(End + 1);
+    const std::size_t First = Line.find_first_not_of(Blanks);
+    if (First == std::string_view::npos) continue;
+    Lines.emplace_back(Line.substr(First, Line.find_last_not_of(Blanks) - First + 1));
+  }
+  return Lines;
+}
+
 std::string CalendarShortName(const std::string& Source) {
   const std::optional<TUrlParts> Url = UrlParts(Source);
   if (!Url) {
-    const std::string Name = std::filesystem::path(Source).filename().string();
-    return Name.empty() ? Source : Name;
+    // UTF-8 both ways: a path made from char text would take it in the
+    // ANSI code page on Windows.
+    const std::filesystem::path File(std::u8string(Source.begin(), Source.end()));
+    const std::u8string Name = File.filename().u8string();
+    return Name.empty() ? Source : std::string(Name.begin(), Name.end());
   }
   std::string_view Path = Url->Path;
   while (Path.ends_with('/')) Path.remove_suffix(1);

@@ -5,6 +5,7 @@
 // nothing of them is stored.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Item as the events reader takes it. A file:// URL, as a desktop hands a
@@ -19,6 +20,10 @@ std::string CalendarSource(const std::string& Item);
 // and http, https and webcal addresses, in their order. The rest is left
 // out.
 std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items);
+
+// What a user dropped as plain text (an address selected and dragged):
+// its lines without the blanks around them, blank lines left out.
+std::vector<std::string> DroppedTextLines(std::string_view Text);
 
 // What the caption calls Source: a file by its name without its folder;
 // an address by the last part of its path, percent-decoded, else by its

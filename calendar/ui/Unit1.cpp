@@ -2,15 +2,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUrl>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "calendar/engine/calendar_file.h"
+#include "calendar/events/event_sources.h"
+#include "calendar/form/calendar_sources.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/ui/color_dialog.h"
@@ -70,9 +78,23 @@ QWidget* MakeControl(const TControlDescription& Control, QWidget* Parent) {
   return nullptr;
 }
 
+// The URLs of a drag (its text/uri-list), as they were sent: the form
+// logic tells a file's URL from an address and decodes it. Without a URL
+// list, the lines of its plain text: an address selected as text.
+std::vector<std::string> DraggedItems(const QMimeData& Data) {
+  std::vector<std::string> Items;
+  if (Data.hasUrls()) {
+    for (const QUrl& Url : Data.urls()) Items.push_back(Url.toString(QUrl::FullyEncoded).toStdString());
+  } else if (Data.hasText()) {
+    Items = DroppedTextLines(Data.text().toStdString());
+  }
+  return Items;
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this) {
+TForm1::TForm1(QWidget* Parent)
+    : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this, {&IsKnownTimeZone, &ReadEvents}) {
   setObjectName(Text(Form1Description.Name));
   setWindowTitle(Text(Form1Description.Caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,6 +106,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FMessageBoxes(StandardMessage
   Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
   setPalette(Colors);
   setAutoFillBackground(true);
+
+  setAcceptDrops(true);
 
   CreateControls();
   BindEvents();
@@ -154,6 +178,14 @@ void TForm1::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FLogic.Activated();
 }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* Event) {
+  if (!DroppedCalendars(DraggedItems(*Event->mimeData())).empty()) Event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* Event) {
+  if (FLogic.DropCalendars(DraggedItems(*Event->mimeData()))) Event->acceptProposedAction();
+}
+
 QCheckBox* TForm1::Box(TCheckBox Which) const {
   switch (Which) {
     case TCheckBox::CheckBox1: return CheckBox1;
@@ -209,3 +241,13 @@ std::optional<int> TForm1::PickColor(int Initial) {
 void TForm1::ClickButton3() { Button3->click(); }
 
 TBitmap& TForm1::WeekendTile() { return Image2->Picture(); }
+
+void TForm1::SetCaption(const std::string& Text) { setWindowTitle(QString::fromStdString(Text)); }
+
+void TForm1::SetWaitCursor(bool Waiting) {
+  if (Waiting) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}

@@ -57,6 +57,9 @@ class TForm1 : public QWidget, private TFormView {
 
  protected:
   void changeEvent(QEvent* Event) override;
+  // Files and addresses dropped on the window, as text/uri-list.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   void CreateControls();
@@ -82,6 +85,8 @@ class TForm1 : public QWidget, private TFormView {
   std::optional<int> PickColor(int Initial) override;
   void ClickButton3() override;
   TBitmap& WeekendTile() override;
+  void SetCaption(const std::string& Text) override;
+  void SetWaitCursor(bool Waiting) override;
 
   TMessageBoxes FMessageBoxes;
   TFormLogic FLogic;

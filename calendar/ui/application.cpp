@@ -1,6 +1,8 @@
 #include "calendar/ui/application.h"
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "calendar/engine/names.h"
 #include "calendar/ui/Unit1.h"
@@ -24,6 +26,8 @@ int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
   InstallDesktopServices();
 
   TForm1 Form1;
+  // What QApplication left of the arguments: the calendars to show.
+  Form1.Logic().OpenCalendars(std::vector<std::string>(argv + 1, argv + argc));
   if (BeforeShow) BeforeShow(Form1);
   Form1.show();
   return QApplication::exec();

@@ -1,7 +1,8 @@
 #pragma once
 // Dayloom's start-up: the application object titled "Dayloom" with the
 // program's icon, the regional names, the desktop services, and the main
-// window, shown until it is closed.
+// window with the calendars named on the command line (dayloom
+// [SOURCE...]), shown until it is closed.
 
 #include <functional>
 

@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "calendar/engine/calendar_file.h"
 #include "calendar/engine/names.h"
+#include "calendar/form/calendar_sources.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/win32/controls.h"
 #include "calendar/win32/dialogs.h"
+#include "calendar/win32/drop_target.h"
 #include "calendar/win32/pictures.h"
 #include "calendar/win32/spin_edit.h"
 #include "platform/regional_names.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -55,7 +59,12 @@ bool IsPushButton(HWND Control) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE Instance) : FTile(MakeWeekendTile()), FLogic(*this) {
+TForm1::TForm1(HINSTANCE Instance, TEventReader Reader)
+    : FTile(MakeWeekendTile()),
+      FDropTarget(std::make_unique<TDropTarget>(
+          [this](const std::vector<std::string>& Items) { return !DroppedCalendars(Items).empty(); },
+          [this](const std::vector<std::string>& Items) { return FLogic.DropCalendars(Items); })),
+      FLogic(*this, Reader) {
   RegisterForm1Class(Instance, WindowProc);
   // The designed client area at the designed place, not centred; a fixed
   // border, a minimize box and no maximize box.
@@ -66,16 +75,23 @@ TForm1::TForm1(HINSTANCE Instance) : FTile(MakeWeekendTile()), FLogic(*this) {
                   this);
   FFont = CreateWindowFont();
   CreateControls();
+  // Calendar files and addresses dragged onto the window: through OLE
+  // where the thread has it (the program), else files as WM_DROPFILES.
+  DragAcceptFiles(FHandle, TRUE);
+  FDropTargetRegistered = RegisterDragDrop(FHandle, FDropTarget.get()) == S_OK;
   FLogic.FormCreate();
 }
 
 TForm1::~TForm1() {
+  if (FDropTargetRegistered) RevokeDragDrop(FHandle);
   if (IsWindow(FHandle)) DestroyWindow(FHandle);
   FSpinEdit1.reset();
   DeleteObject(FFont);
   DeleteObject(FBanner);
   DeleteObject(FTileHandle);
 }
+
+IDropTarget& TForm1::DropTarget() const { return *FDropTarget; }
 
 void TForm1::Show(int CmdShow) {
   ShowWindow(FHandle, CmdShow);
@@ -202,6 +218,9 @@ LRESULT TForm1::Dispatch(UINT Message, WPARAM WParam, LPARAM LParam) {
       }
       break;
     }
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(WParam));
+      return 0;
     case WM_SETTINGCHANGE:
       // The user's regional names may have changed.
       SetRegionalNames(ReadSystemRegionalNames());
@@ -272,6 +291,12 @@ LRESULT TForm1::OnNotify(const NMHDR& Header, LPARAM LParam) {
   return 0;
 }
 
+void TForm1::OnDropFiles(HDROP Drop) {
+  const std::vector<std::string> Paths = DroppedPaths(Drop);
+  DragFinish(Drop);
+  FLogic.DropCalendars(Paths);
+}
+
 void TForm1::PaintSwatch(const DRAWITEMSTRUCT& Item) const {
   RECT Area = Item.rcItem;
   const HBRUSH Fill = FSwatchColor ? CreateSolidBrush(*FSwatchColor) : GetSysColorBrush(COLOR_BTNFACE);
@@ -332,3 +357,21 @@ std::optional<int> TForm1::PickColor(int Initial) { return ExecuteColorDialog(FH
 void TForm1::ClickButton3() { FLogic.Run(&TFormLogic::Button3Click); }
 
 TBitmap& TForm1::WeekendTile() { return FTile; }
+
+// Set by the default window procedure in its wide form: a name beyond the
+// ANSI code page keeps its letters in the title bar.
+void TForm1::SetCaption(const std::string& Text) {
+  const std::wstring Caption = Utf8ToWide(Text);
+  DefWindowProcW(FHandle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Caption.c_str()));
+}
+
+// The calendars are read on the window's thread, which handles no message
+// meanwhile: the cursor set here stays until it is put back.
+void TForm1::SetWaitCursor(bool Waiting) {
+  if (Waiting) {
+    FCursorBeforeWait = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  } else if (FCursorBeforeWait) {
+    SetCursor(*FCursorBeforeWait);
+    FCursorBeforeWait.reset();
+  }
+}

@@ -5,6 +5,8 @@
 // bound to it.
 
 #include <windows.h>
+#include <ole2.h>
+#include <shellapi.h>
 
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "calendar/form/window_description.h"
 #include "platform/bitmap.h"
 
+class TDropTarget;
 class TSpinEdit;
 
 // The window class's name.
@@ -23,7 +26,9 @@ inline constexpr char Form1ClassName[] = "TForm1";
 class TForm1 : private TFormView {
  public:
   // Makes the window and its controls, not yet shown, and runs FormCreate.
-  explicit TForm1(HINSTANCE Instance);
+  // Calendars given to it (its arguments, files dropped on it) are read
+  // with Reader.
+  explicit TForm1(HINSTANCE Instance, TEventReader Reader = {});
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -31,6 +36,8 @@ class TForm1 : private TFormView {
   HWND Handle() const { return FHandle; }
   HWND Control(TControlId Id) const { return GetDlgItem(FHandle, Id); }
   TFormLogic& Logic() { return FLogic; }
+  // What OLE hands the drags over the window to.
+  IDropTarget& DropTarget() const;
 
   // Shows the window, which then becomes active. Closing it ends the
   // message loop.
@@ -44,6 +51,7 @@ class TForm1 : private TFormView {
   void OnActivate(bool Active);
   void OnCommand(int Id, int Code);
   LRESULT OnNotify(const NMHDR& Header, LPARAM LParam);
+  void OnDropFiles(HDROP Drop);
   void PaintSwatch(const DRAWITEMSTRUCT& Item) const;
   HWND Box(TCheckBox Which) const;
 
@@ -62,6 +70,8 @@ class TForm1 : private TFormView {
   std::optional<int> PickColor(int Initial) override;
   void ClickButton3() override;
   TBitmap& WeekendTile() override;
+  void SetCaption(const std::string& Text) override;
+  void SetWaitCursor(bool Waiting) override;
 
   HWND FHandle = nullptr;
   HFONT FFont = nullptr;
@@ -73,5 +83,10 @@ class TForm1 : private TFormView {
   std::optional<COLORREF> FSwatchColor;
   // The control that had the focus when the window was last active.
   HWND FFocused = nullptr;
+  // What is dragged onto the window, once registered for it.
+  std::unique_ptr<TDropTarget> FDropTarget;
+  bool FDropTargetRegistered = false;
+  // While calendars are read: the cursor to put back after.
+  std::optional<HCURSOR> FCursorBeforeWait;
   TFormLogic FLogic;
 };

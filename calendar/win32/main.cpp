@@ -2,18 +2,44 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 #include "calendar/engine/names.h"
 #include "calendar/win32/Unit1.h"
 #include "platform/regional_names.h"
+#include "platform/windows/wide_text.h"
 
-int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int CmdShow) {
-  const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
-                                                                       ICC_UPDOWN_CLASS | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&Classes);
-  SetRegionalNames(ReadSystemRegionalNames());
+namespace {
 
-  TForm1 Form1(Instance);
+// The program's arguments after its own name, each in UTF-8 whatever the
+// ANSI code page: Dayloom.exe [SOURCE...].
+std::vector<std::string> CalendarArguments() {
+  std::vector<std::string> Arguments;
+  int Count = 0;
+  LPWSTR* Words = CommandLineToArgvW(GetCommandLineW(), &Count);
+  if (Words == nullptr) return Arguments;
+  for (int Index = 1; Index < Count; ++Index) Arguments.push_back(WideToUtf8(Words[Index]));
+  LocalFree(Words);
+  return Arguments;
+}
+
+// The events reader, where the Windows build has one.
+TEventReader EventReader() {
+#ifdef DAYLOOM_EVENTS_READER
+  return {&IsKnownTimeZone, &ReadEvents};
+#else
+  return {};
+#endif
+}
+
+// Runs the window until it is closed; its exit code.
+int RunForm1(HINSTANCE Instance, int CmdShow) {
+  TForm1 Form1(Instance, EventReader());
+  Form1.Logic().OpenCalendars(CalendarArguments());
   Form1.Show(CmdShow);
   // The dialog keys (Tab, Enter, Esc, the arrows between controls) as in a
   // dialog box.
@@ -24,4 +50,18 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int CmdShow) {
     DispatchMessageA(&Message);
   }
   return static_cast<int>(Message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int CmdShow) {
+  const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
+                                                                       ICC_UPDOWN_CLASS | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&Classes);
+  SetRegionalNames(ReadSystemRegionalNames());
+  // OLE for what is dragged onto the window; the window is gone before it ends.
+  const bool Ole = SUCCEEDED(OleInitialize(nullptr));
+  const int Status = RunForm1(Instance, CmdShow);
+  if (Ole) OleUninitialize();
+  return Status;
 }

@@ -54,10 +54,31 @@ TEST(CalendarSourceTest, ADropGivesItsIcsFilesAndAddressesInTheirOrder) {
   EXPECT_TRUE(DroppedCalendars({"/tmp/notes.txt", "mailto:ana@example.org"}).empty());
 }
 
+TEST(CalendarSourceTest, DroppedTextGivesItsLinesWithoutBlanks) {
+  struct TextLinesCase {
+    const char* Label;
+    const char* Text;
+    std::vector<std::string> Lines;
+  };
+  const TextLinesCase Cases[] = {
+      {"an address alone", "webcal://example.org/team.ics", {"webcal://example.org/team.ics"}},
+      {"blanks around it and a line end", "  https://example.org/a.ics\t\r\n", {"https://example.org/a.ics"}},
+      {"lines ended either way, blank lines left out", "https://example.org/a.ics\r\n \r\n\nhttps://example.org/b.ics",
+       {"https://example.org/a.ics", "https://example.org/b.ics"}},
+      {"blanks inside a line kept", "see you at the dentist", {"see you at the dentist"}},
+      {"nothing but blanks", " \r\n\t", {}},
+  };
+  for (const TextLinesCase& Case : Cases) {
+    SCOPED_TRACE(Case.Label);
+    EXPECT_EQ(DroppedTextLines(Case.Text), Case.Lines);
+  }
+}
+
 TEST(CalendarSourceTest, TheShortNameIsTheFilesNameOrTheAddressesLastPartOrHostWithoutAPassword) {
   const TextCase Cases[] = {
       {"a path", "/home/ana/family.ics", "family.ics"},
       {"a name alone", "family.ics", "family.ics"},
+      {"letters beyond ASCII", "/home/ana/Календари/семья.ics", "семья.ics"},
       {"the file named -", "./-", "-"},
       {"a folder", "/tmp/", "/tmp/"},
       {"a webcal address", "webcal://example.org/holidays/slovenia.ics", "slovenia.ics"},
@@ -71,6 +92,7 @@ TEST(CalendarSourceTest, TheShortNameIsTheFilesNameOrTheAddressesLastPartOrHostW
       {"an @ in the query is no user", "https://example.org/feed?user=ana:secret@x", "feed"},
 #ifdef _WIN32
       {"a Windows path", "C:\\Users\\ana\\family.ics", "family.ics"},
+      {"a Windows path beyond the ANSI code page", "C:\\Календари\\семья.ics", "семья.ics"},
 #endif
   };
   for (const TextCase& Case : Cases) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Dayloom.exe under wine, on an X server of its own with a window manager,
 # driven as a user drives it:
-#   window_under_wine.sh WORK PREFIX CONTROLS_TEST DAYLOOM RECORDER GOLDEN INSTALLER
+#   window_under_wine.sh WORK PREFIX CONTROLS_TEST DAYLOOM RECORDER GOLDEN INSTALLER EVENTS
 # WORK     a folder for this run (emptied first); the screenshot goes beside it
 # PREFIX   the wine prefix of this test: its wine session is started with the
 #          X server, so that wine shows its windows there
@@ -15,19 +15,15 @@
 #          Start-menu shortcut in its install folder, which it may not
 #          write (made immutable with chattr, since wine runs as root),
 #          makes a PDF with coloured weekends all the same
+# EVENTS   "events" when Dayloom.exe has the events reader: started with a
+#          calendar file, the HTML it writes holds the file's events; else
+#          only its title is checked
 # Exits 77 (skipped) only when Xvfb cannot start.
 set -euo pipefail
-work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6 installer=$7
+work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6 installer=$7 events=$8
 session="$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-session.sh"
 
-# What the screen showed goes beside the run's folder for people to look at.
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then import -window root "$work/../failure.png" || true; fi
-  exit 1
-}
-
-source "$(dirname "$0")/../support/wait_for.sh"
+source "$(dirname "$0")/../support/x_display.sh"
 
 rm -rf "$work"
 mkdir -p "$work/program"
@@ -41,17 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The X server picks a free display number and writes it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-if ! wait_for grep -q . "$work/display"; then
-  echo "SKIP: Xvfb could not start:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_x_display
 
 # No menu entries on the host, no downloads of wine's .NET and HTML engines.
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
@@ -135,6 +121,50 @@ ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -
 wait_for ended || fail "the program did not end when its window closed"
 wait "$program" || fail "the program ended with status $?"
 echo "the window passed"
+
+# Started with a calendar file, as "Open with" starts it: the title names
+# the file, and the HTML calendar holds its all-day events (all-day, so
+# that they fall on their days in any zone wine takes from this machine).
+echo "== the program with a calendar"
+month=$(date +%Y%m)
+mkdir -p "$work/Family calendars"
+ics="$work/Family calendars/family.ics"
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
+  BEGIN:VEVENT UID:trip@dayloom.test DTSTAMP:20240801T000000Z 'SUMMARY:School trip' \
+  "DTSTART;VALUE=DATE:${month}10" END:VEVENT \
+  BEGIN:VEVENT UID:visit@dayloom.test DTSTAMP:20240801T000000Z 'SUMMARY:Grandma visits' \
+  "DTSTART;VALUE=DATE:${month}14" "DTEND;VALUE=DATE:${month}16" END:VEVENT \
+  END:VCALENDAR >"$ics"
+rm -f "$opened" "$html"
+WINEDEBUG=err+all wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" >"$work/dayloom-calendar.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - family\.ics$' | head -n 1) ||
+  fail "no window named after the calendar appeared: $(xdotool search --onlyvisible --name . getwindowname 2>&1);" \
+    "the program $(kill -0 "$program" 2>/dev/null && echo runs || echo ended): $(cat "$work/dayloom-calendar.log")"
+wait_for framed || fail "the window manager never framed the window"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+import -window root "$work/../dayloom-window-calendar.png"
+if [ "$events" = events ]; then
+  # Enter on "Create and view", which has the focus.
+  xdotool key Return
+  wait_for test -s "$opened" || fail "no viewer was started for the calendar with events"
+  grep -qxF "$(windows_path "$html")" "$opened" || fail "the viewer got $(cat "$opened"), not calendar.html"
+  has_cell() { grep -qF "<strong>$1</strong><br>$2" "$html" || fail "day $1 does not hold $2"; }
+  has_cell 10 '<span class="event">School trip</span><br>'
+  has_cell 14 '<span class="event">Grandma visits</span><br>'
+  has_cell 15 '<span class="event">Grandma visits</span><br>'
+  shown=$(grep -o 'class="event"' "$html" | wc -l)
+  [ "$shown" -eq 3 ] || fail "the calendar shows $shown event lines, not 3"
+  cp "$html" "$work/../dayloom-window-calendar.html"
+else
+  echo "this build has no events reader: the calendar is named, not read"
+fi
+close_window
+wait_for ended || fail "the program with a calendar did not end when its window closed"
+wait "$program" || fail "the program with a calendar ended with status $?"
+echo "the window with a calendar passed"
 
 echo "== the installed program from its Start-menu shortcut, its folder read-only"
 wine "$installer" /S

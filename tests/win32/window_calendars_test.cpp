@@ -1,0 +1,162 @@
+// Calendars on the Win32 window: files dropped on it as a program without
+// OLE drops them (WM_DROPFILES with a wide file list), files and addresses
+// dragged through OLE as Explorer and browsers drag them (data objects
+// made by OLE from the clipboard), and their names in the title. What the
+// form logic decides about them is tested with it (tests/form).
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/win32/Unit1.h"
+#include "calendar/win32/drop_target.h"
+#include "platform/windows/wide_text.h"
+
+namespace {
+
+// A drop of Paths as Explorer sends it: a DROPFILES block with the wide
+// paths after it, each ended by a null, the list by another. The window
+// frees it with DragFinish.
+HDROP DropOf(const std::vector<std::wstring>& Paths) {
+  std::wstring List;
+  for (const std::wstring& Path : Paths) List += Path + L'\0';
+  List += L'\0';
+  const SIZE_T Size = sizeof(DROPFILES) + List.size() * sizeof(wchar_t);
+  const HGLOBAL Memory = GlobalAlloc(GHND, Size);
+  auto* Header = static_cast<DROPFILES*>(GlobalLock(Memory));
+  Header->pFiles = sizeof(DROPFILES);
+  Header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(Header) + sizeof(DROPFILES), List.data(), List.size() * sizeof(wchar_t));
+  GlobalUnlock(Memory);
+  return static_cast<HDROP>(Memory);
+}
+
+HGLOBAL WideTextBlock(const std::wstring& Text) {
+  const SIZE_T Size = (Text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Size);
+  std::memcpy(GlobalLock(Memory), Text.c_str(), Size);
+  GlobalUnlock(Memory);
+  return Memory;
+}
+
+// What a drag carries, each in the format Explorer and browsers use.
+struct TDragged {
+  std::vector<std::wstring> Files;  // CF_HDROP, when not empty
+  std::optional<std::wstring> Url;  // the shell's URL format
+  std::optional<std::wstring> Text;  // CF_UNICODETEXT
+};
+
+// A data object holding Dragged, as OLE makes one: put on the clipboard
+// by Owner and read back through OLE.
+IDataObject* DataObjectOf(HWND Owner, const TDragged& Dragged) {
+  if (!OpenClipboard(Owner)) return nullptr;
+  EmptyClipboard();
+  if (!Dragged.Files.empty()) SetClipboardData(CF_HDROP, DropOf(Dragged.Files));
+  if (Dragged.Url) SetClipboardData(UrlFormat(), WideTextBlock(*Dragged.Url));
+  if (Dragged.Text) SetClipboardData(CF_UNICODETEXT, WideTextBlock(*Dragged.Text));
+  CloseClipboard();
+  IDataObject* Data = nullptr;
+  if (OleGetClipboard(&Data) != S_OK) return nullptr;
+  return Data;
+}
+
+// The title as the system keeps it and shows it in the title bar and the
+// task bar, read without a message to the window.
+std::string TitleOf(HWND Window) {
+  std::wstring Title(256, L'\0');
+  Title.resize(
+      static_cast<std::size_t>(InternalGetWindowText(Window, Title.data(), static_cast<int>(Title.size()))));
+  return WideToUtf8(Title);
+}
+
+class WindowCalendarsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Classes);
+    OleInitialize(nullptr);
+  }
+  static void TearDownTestSuite() { OleUninitialize(); }
+  void Drop(const std::vector<std::wstring>& Paths) {
+    SendMessageW(Form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(Paths)), 0);
+  }
+  TForm1 Form{GetModuleHandleA(nullptr)};
+};
+
+TEST_F(WindowCalendarsTest, TheWindowTakesDroppedFiles) {
+  EXPECT_TRUE(GetWindowLongPtrA(Form.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(WindowCalendarsTest, DroppedCalendarFilesAreAddedAndNamedInTheTitle) {
+  Drop({L"C:\\Calendars\\notes.txt"});
+  EXPECT_EQ(TitleOf(Form.Handle()), "Dayloom") << "nothing but calendars is taken";
+  EXPECT_TRUE(Form.Logic().Calendars().empty());
+
+  Drop({L"C:\\Calendars\\notes.txt", L"C:\\Calendars\\Family.ICS"});
+  EXPECT_EQ(TitleOf(Form.Handle()), "Dayloom - Family.ICS");
+
+  // A name beyond the ANSI code page keeps its letters, in the title and
+  // in the path the reader gets; a calendar already there is not added twice.
+  Drop({L"C:\\Календари\\семья.ics", L"C:\\Calendars\\Family.ICS"});
+  EXPECT_EQ(TitleOf(Form.Handle()), "Dayloom - 2 calendars");
+  EXPECT_EQ(Form.Logic().Calendars(),
+            (std::vector<std::string>{"C:\\Calendars\\Family.ICS", "C:\\Календари\\семья.ics"}));
+}
+
+TEST_F(WindowCalendarsTest, OneCalendarWithANameBeyondTheCodePageNamesTheTitle) {
+  Form.Logic().OpenCalendars({"C:\\Календари\\семья.ics"});
+  EXPECT_EQ(TitleOf(Form.Handle()), "Dayloom - семья.ics");
+}
+
+TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle) {
+  struct TCase {
+    const char* What;
+    TDragged Dragged;
+    bool Taken;
+    std::vector<std::string> Calendars;
+    const char* Title;
+  };
+  const TCase Cases[] = {
+      {"files from Explorer", {{L"C:\\Calendars\\notes.txt", L"C:\\Calendars\\family.ics"}, {}, {}},
+       true, {"C:\\Calendars\\family.ics"}, "Dayloom - family.ics"},
+      {"files that are no calendars", {{L"C:\\Calendars\\notes.txt"}, {}, {}}, false, {}, "Dayloom"},
+      {"a link from a browser, its address before its text",
+       {{}, L"webcal://example.org/holidays/slovenia.ics", L"Slovenian holidays"},
+       true, {"webcal://example.org/holidays/slovenia.ics"}, "Dayloom - slovenia.ics"},
+      {"an address selected as text, with blanks around it",
+       {{}, {}, L"  https://ana:secret@example.org/team/matches.ics\r\n"},
+       true, {"https://ana:secret@example.org/team/matches.ics"}, "Dayloom - matches.ics"},
+      {"two addresses on lines of text",
+       {{}, {}, L"https://example.org/a.ics\r\nhttps://example.org/b.ics"},
+       true, {"https://example.org/a.ics", "https://example.org/b.ics"}, "Dayloom - 2 calendars"},
+      {"words", {{}, {}, L"see you at the dentist"}, false, {}, "Dayloom"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    TForm1 Window(GetModuleHandleA(nullptr));
+    IDataObject* Data = DataObjectOf(Window.Handle(), Case.Dragged);
+    ASSERT_NE(Data, nullptr);
+    IDropTarget& Target = Window.DropTarget();
+    const DWORD Allowed = DROPEFFECT_COPY | DROPEFFECT_LINK;
+    DWORD Effect = Allowed;
+    EXPECT_EQ(Target.DragEnter(Data, MK_LBUTTON, {20, 20}, &Effect), S_OK);
+    EXPECT_EQ(Effect, Case.Taken ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+    Effect = Allowed;
+    EXPECT_EQ(Target.DragOver(MK_LBUTTON, {30, 30}, &Effect), S_OK);
+    EXPECT_EQ(Effect, Case.Taken ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+    Effect = Allowed;
+    EXPECT_EQ(Target.Drop(Data, 0, {30, 30}, &Effect), S_OK);
+    EXPECT_EQ(Effect, Case.Taken ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+    Data->Release();
+    EXPECT_EQ(Window.Logic().Calendars(), Case.Calendars);
+    EXPECT_EQ(TitleOf(Window.Handle()), Case.Title);
+  }
+}
+
+}  // namespace
