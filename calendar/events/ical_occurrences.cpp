@@ -329,11 +329,11 @@ int RepeatDays(const icalrecurrencetype& Rule) {
 
 // With COUNT, libical's iterator cannot start near the window. For a rule
 // whose instances repeat every few days the instances before Target can
-// be counted instead of stepped through: those of the first period (from
-// DTSTART, which counts even where the rule would not give it), then the
-// same number in each whole period from the first instance after it.
-// Start becomes an instance whole periods on, before Target, and COUNT
-// drops by the instances before it. False when none is left.
+// be counted instead of stepped through: those of the first period from
+// DTSTART (which need not fit the rule), then the same number in each
+// whole period from the first instance after it. Start becomes an
+// instance whole periods on, before Target, and COUNT drops by the
+// instances before it. False when none is left.
 bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icaltimetype& Target) {
   const int Period = RepeatDays(Rule);
   if (Rule.count <= 0 || Period == 0) return true;
@@ -341,18 +341,20 @@ bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icalt
   Unlimited.count = 0;
   const TIterator Counting(icalrecur_iterator_new(Unlimited, Start));
   if (!Counting) return true;
-  // The instances before End, counted from Next on; Next becomes the first at or after End.
+  // Counts the instances from Next on in the period from Begin; Next
+  // becomes the first after it.
   icaltimetype Next = icalrecur_iterator_next(Counting.get());
-  const auto CountBefore = [&](icaltimetype End) {
+  const auto CountInPeriodFrom = [&](icaltimetype Begin) {
+    icaltimetype End = Begin;
     icaltime_adjust(&End, Period, 0, 0, 0);
     long Count = 0;
     for (; !icaltime_is_null_time(Next) && WallClockBefore(Next, End); Next = icalrecur_iterator_next(Counting.get()))
       ++Count;
     return Count;
   };
-  const long InFirst = CountBefore(Start);
+  const long InFirst = CountInPeriodFrom(Start);
   const icaltimetype Regular = Next;
-  const long PerPeriod = CountBefore(Regular);
+  const long PerPeriod = CountInPeriodFrom(Regular);
   if (icaltime_is_null_time(Regular) || PerPeriod == 0) return true;
   // Two days short of Target, so that the new start stays before it
   // whatever the times of day and the clock changes.
