@@ -356,6 +356,7 @@ TNarrowedText WithoutDistantEvents(std::string_view Whole, const TEventWindow& W
         Open.pop_back();
         if (Open.size() == 1 && Event) {
           if (Event->IsDistant(Window)) {
+            if (Result.LeftOut.empty()) Result.Text.reserve(Text.size());
             Result.Text.append(Text.substr(Copied, EventBegin - Copied));
             Copied = Line.End;
             Result.LeftOut.push_back(Event->Event());

@@ -309,34 +309,103 @@ bool WallClockBefore(const icaltimetype& A, const icaltimetype& B) {
          std::tie(B.year, B.month, B.day, B.hour, B.minute, B.second);
 }
 
-// The days after which the instances of Rule repeat on the wall clock,
-// each period of them holding as many: daily without BY parts, daily on
-// plain weekdays, weekly at most on plain weekdays. 0 for any other rule.
-int RepeatDays(const icalrecurrencetype& Rule) {
-  if (Rule.rscale != nullptr || !icaltime_is_null_time(Rule.until) || Rule.interval < 1) return 0;
-  for (const short* Parts : {Rule.by_second, Rule.by_minute, Rule.by_hour, Rule.by_month_day, Rule.by_year_day,
-                             Rule.by_week_no, Rule.by_month, Rule.by_set_pos})
-    if (Parts[0] != ICAL_RECURRENCE_ARRAY_MAX) return 0;
-  const short* Day = Rule.by_day;
-  for (; Day < std::end(Rule.by_day) && *Day != ICAL_RECURRENCE_ARRAY_MAX; ++Day)
-    if (icalrecurrencetype_day_position(*Day) != 0) return 0;
-  const bool Weekdays = Day != Rule.by_day;
-  if (Rule.freq == ICAL_WEEKLY_RECURRENCE) return 7 * Rule.interval;
-  if (Rule.freq != ICAL_DAILY_RECURRENCE) return 0;
-  if (!Weekdays) return Rule.interval;
-  return Rule.interval == 1 ? 7 : 0;
+// How the instances of a rule repeat on the wall clock, each period
+// holding as many: every Days days (daily without BY parts, daily on plain
+// weekdays, weekly at most on plain weekdays) or every Months months, once
+// in each (monthly on a day before the 29th, or on the first to fourth or
+// last to fourth weekday of its kind). Neither for any other rule.
+struct TRepeat {
+  int Days = 0;
+  int Months = 0;
+  // For Months: the day of the month, else the weekday and its place.
+  int MonthDay = 0;
+  int Weekday = 0;
+  int Place = 0;
+};
+
+TRepeat RepeatOf(const icalrecurrencetype& Rule, const icaltimetype& Start) {
+  if (Rule.rscale != nullptr || !icaltime_is_null_time(Rule.until) || Rule.interval < 1) return {};
+  for (const short* Parts : {Rule.by_second, Rule.by_minute, Rule.by_hour, Rule.by_year_day, Rule.by_week_no,
+                             Rule.by_month, Rule.by_set_pos})
+    if (Parts[0] != ICAL_RECURRENCE_ARRAY_MAX) return {};
+  const auto Count = [](const short* Parts, std::size_t Size) {
+    return static_cast<std::size_t>(std::find(Parts, Parts + Size, ICAL_RECURRENCE_ARRAY_MAX) - Parts);
+  };
+  const std::size_t Weekdays = Count(Rule.by_day, ICAL_BY_DAY_SIZE);
+  const std::size_t MonthDays = Count(Rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+  const bool AnyPlace = std::any_of(Rule.by_day, Rule.by_day + Weekdays,
+                                    [](short Day) { return icalrecurrencetype_day_position(Day) != 0; });
+  switch (Rule.freq) {
+    case ICAL_WEEKLY_RECURRENCE:
+      if (MonthDays == 0 && !AnyPlace) return {7 * Rule.interval};
+      return {};
+    case ICAL_DAILY_RECURRENCE:
+      if (MonthDays != 0 || AnyPlace || (Weekdays != 0 && Rule.interval != 1)) return {};
+      return {Weekdays == 0 ? Rule.interval : 7};
+    case ICAL_MONTHLY_RECURRENCE: {
+      TRepeat Repeat{0, Rule.interval};
+      if (Weekdays == 0 && MonthDays == 0) {
+        Repeat.MonthDay = Start.day;
+      } else if (Weekdays == 0 && MonthDays == 1) {
+        Repeat.MonthDay = Rule.by_month_day[0];
+      } else if (Weekdays == 1 && MonthDays == 0) {
+        Repeat.Weekday = icalrecurrencetype_day_day_of_week(Rule.by_day[0]);
+        Repeat.Place = icalrecurrencetype_day_position(Rule.by_day[0]);
+        if (Repeat.Place == 0 || Repeat.Place < -4 || Repeat.Place > 4) return {};
+        return Repeat;
+      }
+      if (Repeat.MonthDay < 1 || Repeat.MonthDay > 28) return {};
+      return Repeat;
+    }
+    default:
+      return {};
+  }
+}
+
+// Where the period of Repeat from Begin ends: for months, at the start of
+// a month.
+icaltimetype PeriodEnd(icaltimetype Begin, const TRepeat& Repeat) {
+  if (Repeat.Days != 0) {
+    icaltime_adjust(&Begin, Repeat.Days, 0, 0, 0);
+    return Begin;
+  }
+  Begin.month += Repeat.Months;
+  Begin.day = 1;
+  Begin.hour = Begin.minute = Begin.second = 0;
+  return icaltime_normalize(Begin);
+}
+
+// The instance of a monthly Repeat in the month Months months after
+// Regular's, at Regular's time of day.
+icaltimetype MonthsOn(icaltimetype Regular, const TRepeat& Repeat, long Months) {
+  using namespace std::chrono;
+  const long Month = Regular.year * 12L + (Regular.month - 1) + Months;
+  const year_month In{year{static_cast<int>(Month / 12)}, month{static_cast<unsigned>(Month % 12 + 1)}};
+  sys_days Day;
+  if (Repeat.MonthDay != 0) {
+    Day = In / day{static_cast<unsigned>(Repeat.MonthDay)};
+  } else {
+    const weekday Kind{static_cast<unsigned>(Repeat.Weekday - 1)};  // libical counts from Sunday as 1
+    Day = Repeat.Place > 0 ? sys_days{In / Kind[static_cast<unsigned>(Repeat.Place)]}
+                           : sys_days{In / Kind[last]} + days{7 * (Repeat.Place + 1)};
+  }
+  const year_month_day Date{Day};
+  Regular.year = int(Date.year());
+  Regular.month = int(unsigned(Date.month()));
+  Regular.day = int(unsigned(Date.day()));
+  return Regular;
 }
 
 // With COUNT, libical's iterator cannot start near the window. For a rule
-// whose instances repeat every few days the instances before Target can
-// be counted instead of stepped through: those of the first period from
-// DTSTART (which need not fit the rule), then the same number in each
-// whole period from the first instance after it. Start becomes an
+// whose instances repeat every few days or months the instances before
+// Target can be counted instead of stepped through: those of the first
+// period from DTSTART (which need not fit the rule), then the same number
+// in each whole period from the first instance after it. Start becomes an
 // instance whole periods on, before Target, and COUNT drops by the
 // instances before it. False when none is left.
 bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icaltimetype& Target) {
-  const int Period = RepeatDays(Rule);
-  if (Rule.count <= 0 || Period == 0) return true;
+  const TRepeat Repeat = RepeatOf(Rule, Start);
+  if (Rule.count <= 0 || (Repeat.Days == 0 && Repeat.Months == 0)) return true;
   icalrecurrencetype Unlimited = Rule;
   Unlimited.count = 0;
   const TIterator Counting(icalrecur_iterator_new(Unlimited, Start));
@@ -344,9 +413,8 @@ bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icalt
   // Counts the instances from Next on in the period from Begin; Next
   // becomes the first after it.
   icaltimetype Next = icalrecur_iterator_next(Counting.get());
-  const auto CountInPeriodFrom = [&](icaltimetype Begin) {
-    icaltimetype End = Begin;
-    icaltime_adjust(&End, Period, 0, 0, 0);
+  const auto CountInPeriodFrom = [&](const icaltimetype& Begin) {
+    const icaltimetype End = PeriodEnd(Begin, Repeat);
     long Count = 0;
     for (; !icaltime_is_null_time(Next) && WallClockBefore(Next, End); Next = icalrecur_iterator_next(Counting.get()))
       ++Count;
@@ -356,16 +424,23 @@ bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icalt
   const icaltimetype Regular = Next;
   const long PerPeriod = CountInPeriodFrom(Regular);
   if (icaltime_is_null_time(Regular) || PerPeriod == 0) return true;
-  // Two days short of Target, so that the new start stays before it
-  // whatever the times of day and the clock changes.
-  const long Periods = ((DayOf(Target) - DayOf(Regular)).count() - 2) / Period;
+  // Whole days or months short of Target, so that the new start stays
+  // before it whatever the times of day and the clock changes.
+  const long Periods =
+      Repeat.Days != 0
+          ? ((DayOf(Target) - DayOf(Regular)).count() - 2) / Repeat.Days
+          : ((Target.year - Regular.year) * 12L + (Target.month - Regular.month) - 2) / Repeat.Months;
   if (Periods <= 0) return true;
   const long Skipped = InFirst + Periods * PerPeriod;
   if (Skipped >= Rule.count) return false;
   Rule.count -= static_cast<int>(Skipped);
-  Start = Regular;
+  if (Repeat.Days != 0) {
+    Start = Regular;
+    icaltime_adjust(&Start, static_cast<int>(Periods * Repeat.Days), 0, 0, 0);
+  } else {
+    Start = MonthsOn(Regular, Repeat, Periods * Repeat.Months);
+  }
   Start.zone = Target.zone;
-  icaltime_adjust(&Start, static_cast<int>(Periods * Period), 0, 0, 0);
   return true;
 }
 
