@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,20 +12,13 @@
 
 namespace {
 
+using testing_support::Entries;
 using testing_support::FileHeldOpen;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 constexpr char FixedTime[] = "20240915103000";
-
-// The names in Folder, sorted.
-std::vector<std::string> Entries(const std::string& Folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class CliFailureTest : public ::testing::Test {
  protected:

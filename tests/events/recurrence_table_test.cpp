@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TCalendarCase {
   std::string Body;  // the VEVENTs (and VTIMEZONEs)
   std::vector<std::string> Expected;
 };
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const TCalendarCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 // A fixed zone of its own, half an hour off the hour, so that its times
 // cannot be mistaken for any built-in zone's.
