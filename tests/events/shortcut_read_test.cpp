@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace {
 using events_testing::Calendar;
 using events_testing::MonthsWindow;
 
-// The zones furthest apart, and one with summer time.
+// Zones 14 hours ahead of UTC and 11 behind it, and one with summer time.
 const char* const Zones[] = {"Pacific/Kiritimati", "Pacific/Pago_Pago", "Europe/Berlin"};
 
 std::string Agenda(const TEventList& Events, const std::vector<std::string>& Warnings) {
@@ -83,6 +84,9 @@ std::string EdgeEvents() {
     }
   return Body;
 }
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const TShortcutCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TShortcutCase Cases[] = {
     {"EventsAtTheMonthsEdges", EdgeEvents()},
