@@ -35,9 +35,12 @@ else
   diff dayloom.txt python.txt | head -20
 fi
 
-hyperfine -N --warmup 2 --runs "$runs" --export-markdown figures.md \
+# hyperfine's own report also gives the processor time (user and
+# system) of each, which a busy machine disturbs less than the wall clock.
+hyperfine -N --style basic --warmup 2 --runs "$runs" --export-markdown figures.md \
   -n "dayloom-cli --agenda" "${dayloom[*]}" \
-  -n "python3-recurring-ical-events" "${python[*]}" >/dev/null
+  -n "python3-recurring-ical-events" "${python[*]}"
+echo
 cat figures.md
 
 # Peak resident memory, the median of five runs each.

@@ -21,5 +21,17 @@ class ENoCalendarData : public Exception {
 // broken event is skipped with one line to Warn naming it; so is an
 // unknown TZID, whose times are then taken as floating. Raises
 // ENoCalendarData.
+//
+// Two shortcuts keep a large calendar quick. libical reads the text
+// without the single events that plainly lie days outside the window
+// (distant_events.h); each is checked, and should one turn out to show or
+// to say something after all, the whole text is read. A rule with COUNT
+// that repeats every few days skips the whole periods before the window
+// by counting their instances instead of stepping through them.
 TEventList OccurrencesInText(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
                              const TEventWarningSink& Warn);
+
+// The same the long way, without either shortcut: what OccurrencesInText
+// always gives.
+TEventList OccurrencesTheLongWay(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
+                                 const TEventWarningSink& Warn);

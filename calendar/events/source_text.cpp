@@ -1,6 +1,8 @@
 #include "calendar/events/source_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -54,8 +56,12 @@ struct TFileClose {
 };
 
 // Reads Stream to its end, failing once it holds more than MaxBytes.
-std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t MaxBytes) {
+// Room for Expected bytes is made at once: a large calendar is not copied
+// as it grows.
+std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t MaxBytes,
+                       std::uintmax_t Expected = 0) {
   std::string Text;
+  Text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(Expected, MaxBytes)));
   char Buffer[1 << 16];
   while (true) {
     const std::size_t Read = std::fread(Buffer, 1, sizeof Buffer, Stream);
@@ -77,7 +83,8 @@ std::string FileText(const std::string& Path, std::size_t MaxBytes) {
   if (fs::is_directory(Status)) Fail(Path, "is a folder");
   const std::unique_ptr<std::FILE, TFileClose> File(std::fopen(Path.c_str(), "rb"));
   if (!File) Fail(Path, std::strerror(errno));
-  return ReadStream(File.get(), Path, MaxBytes);
+  const std::uintmax_t Size = fs::is_regular_file(Status) ? fs::file_size(Path, Error) : 0;
+  return ReadStream(File.get(), Path, MaxBytes, Error ? 0 : Size);
 }
 
 }  // namespace

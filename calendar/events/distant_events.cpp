@@ -1,0 +1,382 @@
+#include "calendar/events/distant_events.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using std::chrono::sys_seconds;
+
+constexpr std::size_t None = std::string_view::npos;
+
+// More than any two zones' offsets apart. The reader checks every
+// left-out event exactly, and reads the whole text when one would show.
+constexpr std::chrono::days Margin{2};
+
+// The properties an event's place in time depends on. A line that so
+// much as mentions one keeps its event: libical's complaint about a line
+// it cannot read quotes the line, and the reader looks for these names
+// in the complaints.
+constexpr std::string_view TimingNames[] = {"DTSTART", "DTEND",  "DURATION", "RRULE",
+                                            "RDATE",   "EXDATE", "EXRULE",   "RECURRENCE-ID"};
+
+constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+
+// Whether Text, in any case, is Name (in upper case).
+bool IsNamed(std::string_view Text, std::string_view Name) {
+  return Text.size() == Name.size() &&
+         std::equal(Text.begin(), Text.end(), Name.begin(), [](char A, char B) { return Upper(A) == B; });
+}
+
+// A table of the bytes for which Is(Byte) holds.
+template <typename TPredicate>
+constexpr std::array<bool, 256> ByteTable(TPredicate Is) {
+  std::array<bool, 256> Table{};
+  for (int Byte = 0; Byte < 256; ++Byte) Table[static_cast<std::size_t>(Byte)] = Is(static_cast<char>(Byte));
+  return Table;
+}
+
+bool MentionsTiming(std::string_view Line) {
+  // For each byte, the letters (bit 0 for A) that follow it in the names
+  // it begins, in either case: a line is looked at closely only where
+  // two letters in a row begin one.
+  static constexpr auto Seconds = [] {
+    std::array<std::uint32_t, 256> Table{};
+    for (const std::string_view Name : TimingNames)
+      for (const char First : {Name[0], static_cast<char>(Name[0] - 'A' + 'a')})
+        Table[static_cast<unsigned char>(First)] |= std::uint32_t{1} << (Name[1] - 'A');
+    return Table;
+  }();
+  for (std::size_t At = 0; At + 1 < Line.size(); ++At) {
+    const std::uint32_t Followers = Seconds[static_cast<unsigned char>(Line[At])];
+    if (Followers == 0) continue;
+    const char Second = Upper(Line[At + 1]);
+    if (Second < 'A' || Second > 'Z' || (Followers >> (Second - 'A') & 1) == 0) continue;
+    for (const std::string_view Name : TimingNames)
+      if (IsNamed(Line.substr(At, Name.size()), Name)) return true;
+  }
+  return false;
+}
+
+// Line's name: what comes before its parameters or value.
+std::string_view NameOf(std::string_view Line) {
+  std::size_t End = 0;
+  while (End < Line.size() && Line[End] != ';' && Line[End] != ':') ++End;
+  return Line.substr(0, End);
+}
+
+// How many digits Text begins with.
+std::size_t DigitsAtFront(std::string_view Text) {
+  std::size_t Count = 0;
+  while (Count < Text.size() && Text[Count] >= '0' && Text[Count] <= '9') ++Count;
+  return Count;
+}
+
+// How many 8-byte words at the start of Text hold no byte below 0x20 and
+// no DEL: the bulk of a line, looked at a word at a time.
+std::size_t PlainWords(std::string_view Text) {
+  constexpr std::uint64_t Ones = 0x0101010101010101, Highs = Ones * 0x80;
+  std::size_t Words = 0;
+  for (; (Words + 1) * 8 <= Text.size(); ++Words) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Text.data() + Words * 8, 8);
+    const std::uint64_t Del = Word ^ (Ones * 0x7F);
+    // A byte below 0x20 (or 0x00 after the XOR) borrows into its high bit.
+    if ((((Word - Ones * 0x20) & ~Word) | ((Del - Ones) & ~Del)) & Highs) break;
+  }
+  return Words;
+}
+
+// One line as libical reads it: unfolded, without its line break.
+struct TLine {
+  std::string_view Text;
+  std::size_t Begin = 0;  // where it starts in the calendar's text
+  std::size_t End = 0;    // just after its last line break
+  bool Folded = false;
+};
+
+// The lines of a text, up to the first whose reading could be in doubt:
+// one with a control character other than a tab (a CR without its LF
+// among them), an empty or blank one, or a continuation with nothing to
+// continue.
+class TLines {
+ public:
+  explicit TLines(std::string_view Text) : FText(Text) {}
+
+  // The next line; false at the end of the text or at a doubtful line.
+  bool Next(TLine& Line) {
+    std::string_view Content;
+    std::size_t After = 0;
+    if (FAt >= FText.size() || !Physical(FAt, Content, After) || IsFold(Content[0])) return false;
+    Line.Begin = FAt;
+    Line.Folded = false;
+    while (After < FText.size() && IsFold(FText[After])) {
+      std::string_view More;
+      if (!Physical(After, More, After)) return false;
+      if (!Line.Folded) FUnfolded.assign(Content);
+      Line.Folded = true;
+      FUnfolded.append(More.substr(1));
+    }
+    Line.Text = Line.Folded ? std::string_view(FUnfolded) : Content;
+    Line.End = FAt = After;
+    return true;
+  }
+
+ private:
+  static bool IsFold(char C) { return C == ' ' || C == '\t'; }
+
+  // The line at At without its CR LF or LF, and where the next begins;
+  // false when it is doubtful.
+  bool Physical(std::size_t At, std::string_view& Content, std::size_t& Next) const {
+    static constexpr auto Control =
+        ByteTable([](char C) { return (static_cast<unsigned char>(C) < 0x20 && C != '\t') || C == 0x7F; });
+    std::size_t End = At + PlainWords(FText.substr(At)) * 8;
+    while (End < FText.size() && !Control[static_cast<unsigned char>(FText[End])]) ++End;
+    Content = FText.substr(At, End - At);
+    if (End == FText.size()) {
+      Next = End;
+    } else if (FText[End] == '\n') {
+      Next = End + 1;
+    } else if (FText.substr(End, 2) == "\r\n") {
+      Next = End + 2;
+    } else {
+      return false;
+    }
+    return std::any_of(Content.begin(), Content.end(), [](char C) { return C != ' ' && C != '\t'; });
+  }
+
+  std::string_view FText;
+  std::size_t FAt = 0;
+  std::string FUnfolded;
+};
+
+enum class TLineKind { Begin, End, Property, Doubtful };
+
+// BEGIN:NAME or END:NAME exactly, NAME in upper-case letters, digits and
+// "-"; any other line that libical might take for either is doubtful.
+TLineKind KindOf(const TLine& Line, std::string_view& Name) {
+  const std::string_view Text = Line.Text;
+  const bool Begin = IsNamed(Text.substr(0, 5), "BEGIN");
+  if (!Begin && !IsNamed(Text.substr(0, 3), "END")) return TLineKind::Property;
+  const std::string_view Tag = Begin ? "BEGIN:" : "END:";
+  if (Line.Folded || Text.substr(0, Tag.size()) != Tag) return TLineKind::Doubtful;
+  Name = Text.substr(Tag.size());
+  const auto IsNameCharacter = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-'; };
+  if (Name.empty() || !std::all_of(Name.begin(), Name.end(), IsNameCharacter)) return TLineKind::Doubtful;
+  return Begin ? TLineKind::Begin : TLineKind::End;
+}
+
+// Text's digits as a number: one to six digits and nothing else.
+bool Number(std::string_view Text, int& Value) {
+  if (Text.empty() || Text.size() > 6) return false;
+  Value = 0;
+  for (const char C : Text) {
+    if (C < '0' || C > '9') return false;
+    Value = Value * 10 + (C - '0');
+  }
+  return true;
+}
+
+// A TZID as zone names and calendar programs write them, which libical
+// takes as it stands: no quotes, no separators, no space at either end.
+bool IsPlainTzid(std::string_view Tzid) {
+  if (Tzid.empty() || Tzid.size() > 64 || Tzid.front() == ' ' || Tzid.back() == ' ') return false;
+  return std::all_of(Tzid.begin(), Tzid.end(), [](char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == ' ' || C == '.' ||
+           C == '_' || C == '/' || C == '+' || C == '-';
+  });
+}
+
+// NAME:YYYYMMDDTHHMMSS, the same with Z, NAME;TZID=zone:YYYYMMDDTHHMMSS or
+// NAME;VALUE=DATE:YYYYMMDD, with a real date and time; nothing otherwise.
+std::optional<TWrittenTime> WrittenTime(const TLine& Line, std::string_view Name) {
+  std::string_view Rest = Line.Text;
+  if (Line.Folded || Rest.substr(0, Name.size()) != Name) return std::nullopt;
+  Rest.remove_prefix(Name.size());
+  TWrittenTime Written;
+  if (Rest.starts_with(";VALUE=DATE:")) {
+    Written.IsDate = true;
+    Rest.remove_prefix(12);
+  } else if (Rest.starts_with(";TZID=")) {
+    const std::size_t Colon = Rest.find(':');
+    if (Colon == None || !IsPlainTzid(Rest.substr(6, Colon - 6))) return std::nullopt;
+    Written.Tzid = Rest.substr(6, Colon - 6);
+    Rest.remove_prefix(Colon + 1);
+  } else if (Rest.starts_with(":")) {
+    Rest.remove_prefix(1);
+  } else {
+    return std::nullopt;
+  }
+  if (!Written.IsDate && Written.Tzid.empty() && Rest.size() == 16 && Rest.back() == 'Z') {
+    Written.IsUtc = true;
+    Rest.remove_suffix(1);
+  }
+  TEventTime& Time = Written.Time;
+  if (Written.IsDate ? Rest.size() != 8 : Rest.size() != 15 || Rest[8] != 'T') return std::nullopt;
+  if (!Number(Rest.substr(0, 4), Time.Year) || !Number(Rest.substr(4, 2), Time.Month) ||
+      !Number(Rest.substr(6, 2), Time.Day))
+    return std::nullopt;
+  if (!Written.IsDate && (!Number(Rest.substr(9, 2), Time.Hour) || !Number(Rest.substr(11, 2), Time.Minute) ||
+                          !Number(Rest.substr(13, 2), Time.Second)))
+    return std::nullopt;
+  const std::chrono::year_month_day Date{std::chrono::year{Time.Year}, std::chrono::month(Time.Month),
+                                         std::chrono::day(Time.Day)};
+  if (!Date.ok() || Time.Hour > 23 || Time.Minute > 59 || Time.Second > 59) return std::nullopt;
+  return Written;
+}
+
+// DURATION:PnW or DURATION:P[nD][T[nH][nM][nS]]; nothing otherwise.
+std::optional<TWrittenDuration> WrittenDuration(const TLine& Line) {
+  std::string_view Rest = Line.Text;
+  if (Line.Folded || !Rest.starts_with("DURATION:P")) return std::nullopt;
+  Rest.remove_prefix(10);
+  // Digits and then Unit at the front of Rest, taken off it.
+  const auto Take = [&Rest](char Unit, int& Value) {
+    const std::size_t Digits = DigitsAtFront(Rest);
+    if (Digits == Rest.size() || Rest[Digits] != Unit || !Number(Rest.substr(0, Digits), Value)) return false;
+    Rest.remove_prefix(Digits + 1);
+    return true;
+  };
+  TWrittenDuration Duration;
+  if (Take('W', Duration.Weeks)) return Rest.empty() ? std::optional(Duration) : std::nullopt;
+  bool Any = Take('D', Duration.Days);
+  if (Rest.starts_with("T")) {
+    Rest.remove_prefix(1);
+    const bool Hours = Take('H', Duration.Hours);
+    const bool Minutes = Take('M', Duration.Minutes);
+    const bool Seconds = Take('S', Duration.Seconds);
+    if (!Hours && !Minutes && !Seconds) return std::nullopt;
+    Any = true;
+  }
+  if (!Any || !Rest.empty()) return std::nullopt;
+  return Duration;
+}
+
+sys_seconds WallClock(const TEventTime& Time) {
+  using namespace std::chrono;
+  return sys_days{year{Time.Year} / month(Time.Month) / day(Time.Day)} + hours{Time.Hour} + minutes{Time.Minute} +
+         seconds{Time.Second};
+}
+
+// What the lines of one VEVENT have said so far.
+class TEventLines {
+ public:
+  explicit TEventLines(std::size_t Calendar) { FEvent.Calendar = Calendar; }
+
+  void Read(const TLine& Line) {
+    if (!FPlain) return;
+    const std::string_view Name = NameOf(Line.Text);
+    if (IsNamed(Name, "DTSTART")) {
+      ++FStarts;
+      const auto Start = WrittenTime(Line, "DTSTART");
+      FPlain = Start.has_value();
+      if (Start) FEvent.Start = *Start;
+    } else if (IsNamed(Name, "DTEND")) {
+      ++FEnds;
+      FEvent.End = WrittenTime(Line, "DTEND");
+      FPlain = FEvent.End.has_value();
+    } else if (IsNamed(Name, "DURATION")) {
+      ++FEnds;
+      FEvent.Duration = WrittenDuration(Line);
+      FPlain = FEvent.Duration.has_value();
+    } else if (MentionsTiming(Line.Text) || IsNamed(Name, "X-LIC-ERROR")) {
+      FPlain = false;
+    }
+  }
+
+  // A component inside the event.
+  void Nested() { FPlain = false; }
+
+  // Whether the event may be left out: plain, and its wall-clock times
+  // more than Margin outside the window.
+  bool IsDistant(const TEventWindow& Window) const {
+    if (!FPlain || FStarts != 1 || FEnds > 1) return false;
+    const sys_seconds Start = WallClock(FEvent.Start.Time);
+    sys_seconds End = FEvent.End ? WallClock(FEvent.End->Time) : Start;
+    if (const auto& Duration = FEvent.Duration)
+      End = Start + std::chrono::days{Duration->Weeks * 7 + Duration->Days} + std::chrono::hours{Duration->Hours} +
+            std::chrono::minutes{Duration->Minutes} + std::chrono::seconds{Duration->Seconds};
+    // An all-day event covers at least its day.
+    const sys_seconds Last = std::max(Start, End) + std::chrono::days{1};
+    return Last <= WallClock(Window.From) - Margin || Start >= WallClock(Window.To) + Margin;
+  }
+
+  const TDistantEvent& Event() const { return FEvent; }
+
+ private:
+  TDistantEvent FEvent;
+  bool FPlain = true;
+  int FStarts = 0;
+  int FEnds = 0;
+};
+
+}  // namespace
+
+TNarrowedText WithoutDistantEvents(std::string_view Whole, const TEventWindow& Window) {
+  const std::string_view Text = Whole.substr(0, Whole.find('\0'));  // as far as libical reads
+  TNarrowedText Result;
+  std::size_t Copied = 0;  // the text before it is in Result.Text, or left out
+  // What was done up to the end of the last whole VCALENDAR, which stands.
+  struct TDone {
+    std::size_t Copied = 0, TextSize = 0, LeftOut = 0;
+  } Done;
+  std::vector<std::string_view> Open;  // the components around the line
+  std::size_t Calendars = 0;
+  std::optional<TEventLines> Event;  // the VEVENT being read, directly in a VCALENDAR
+  std::size_t EventBegin = 0;
+
+  TLines Lines(Text);
+  TLine Line;
+  bool Plain = true;
+  while (Plain && Lines.Next(Line)) {
+    std::string_view Name;
+    switch (KindOf(Line, Name)) {
+      case TLineKind::Doubtful:
+        Plain = false;
+        break;
+      case TLineKind::Begin:
+        if (Open.empty() && Name != "VCALENDAR") {
+          Plain = false;
+        } else if (Open.size() == 1 && Name == "VEVENT") {
+          Event.emplace(Calendars);
+          EventBegin = Line.Begin;
+        } else if (Event) {
+          Event->Nested();
+        }
+        Open.push_back(Name);
+        break;
+      case TLineKind::End:
+        if (Open.empty() || Open.back() != Name) {
+          Plain = false;
+          break;
+        }
+        Open.pop_back();
+        if (Open.size() == 1 && Event) {
+          if (Event->IsDistant(Window)) {
+            if (Result.LeftOut.empty()) Result.Text.reserve(Text.size());
+            Result.Text.append(Text.substr(Copied, EventBegin - Copied));
+            Copied = Line.End;
+            Result.LeftOut.push_back(Event->Event());
+          }
+          Event.reset();
+        } else if (Open.empty()) {
+          ++Calendars;
+          Done = {Copied, Result.Text.size(), Result.LeftOut.size()};
+        }
+        break;
+      case TLineKind::Property:
+        if (Open.empty()) Plain = false;
+        if (Event && Open.size() == 2) Event->Read(Line);
+        break;
+    }
+  }
+  if (Done.LeftOut == 0) return {};
+  // The rest as it stands, from the end of the last whole VCALENDAR.
+  Result.Text.resize(Done.TextSize);
+  Result.Text.append(Text.substr(Done.Copied));
+  Result.LeftOut.resize(Done.LeftOut);
+  return Result;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Single events far from the printed days, found in a calendar's text
+// before libical reads it. Reading is most of the cost of a large
+// calendar, and in a calendar of years most events lie outside the
+// months printed. A VEVENT written in plain form, without recurrence and
+// without nested components, whose times lie days away from the window,
+// is left out of the text libical reads; what its times say is kept, so
+// that the reader checks with libical's own zones that it would have
+// shown nothing and said nothing (OccurrencesInText).
+//
+// Only what is certain to read the same in libical is left out: from the
+// first line that is not plain (a control character, an empty line, a
+// BEGIN or END not in upper case, components out of order, text outside
+// a VCALENDAR) the text is kept as it is, back to the start of that
+// VCALENDAR, and so is everything after a NUL, which libical never reads.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/events/event_sources.h"
+
+// A DTSTART or DTEND value as written: a date, or a date and time that is
+// UTC ("Z"), in the zone of a TZID, or floating.
+struct TWrittenTime {
+  TEventTime Time;
+  bool IsDate = false;
+  bool IsUtc = false;
+  std::string_view Tzid;  // "" for none
+};
+
+// A DURATION value as written: P2W, P1D, PT1H30M, P1DT12H ...
+struct TWrittenDuration {
+  int Weeks = 0;
+  int Days = 0;
+  int Hours = 0;
+  int Minutes = 0;
+  int Seconds = 0;
+};
+
+// What a left-out VEVENT says about its place in time.
+struct TDistantEvent {
+  std::size_t Calendar = 0;  // its VCALENDAR, counted from 0 in the text
+  TWrittenTime Start;
+  std::optional<TWrittenTime> End;
+  std::optional<TWrittenDuration> Duration;
+};
+
+struct TNarrowedText {
+  std::string Text;                    // the text without them; "" when none is left out
+  std::vector<TDistantEvent> LeftOut;  // in the order of the text
+};
+
+// Text without the plain single VEVENTs whose wall-clock times lie more
+// than two days outside Window (more than any two zones are apart). The
+// TZIDs in LeftOut point into Text.
+TNarrowedText WithoutDistantEvents(std::string_view Text, const TEventWindow& Window);
