@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
-#include "tests/support/local_server.h"
 
 namespace {
 
