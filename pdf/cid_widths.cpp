@@ -1,15 +1,15 @@
 #include "pdf/cid_widths.h"
 
-void WriteCidWidths(TPDFBuffer& Object, const std::map<std::uint32_t, TEmbeddedFont::TGlyphUse>& Glyphs) {
+void WriteCidWidths(TPDFBuffer& Object, const std::map<std::uint16_t, TEmbeddedFont::TCodeUse>& Codes) {
   constexpr int WidthsPerLine = 16;
   WriteLine(Object, "/W [");
-  for (auto glyph = Glyphs.begin(); glyph != Glyphs.end();) {
-    AppendPiece(Object, glyph->first);
+  for (auto code = Codes.begin(); code != Codes.end();) {
+    AppendPiece(Object, code->first);
     Object.Append(" [");
-    std::uint32_t next = glyph->first;
-    for (int count = 0; glyph != Glyphs.end() && glyph->first == next && count < WidthsPerLine; ++glyph, ++next, ++count) {
+    std::uint32_t next = code->first;
+    for (int count = 0; code != Codes.end() && code->first == next && count < WidthsPerLine; ++code, ++next, ++count) {
       Object.Append(" ");
-      AppendPiece(Object, glyph->second.Width);
+      AppendPiece(Object, code->second.Width);
     }
     WriteLine(Object, " ]");
   }

@@ -36,8 +36,11 @@ void WriteCIDFont(TPDFBuffer& Object, const TEmbeddedFont& Font, const std::stri
   WriteLine(Object, "/BaseFont /", BaseFont);
   WriteLine(Object, "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
   WriteLine(Object, "/FontDescriptor ", Font.Objects().Descriptor, " 0 R");
-  WriteLine(Object, "/CIDToGIDMap /Identity");
-  WriteCidWidths(Object, Font.Glyphs());
+  if (Font.Objects().CIDToGIDMap == 0)
+    WriteLine(Object, "/CIDToGIDMap /Identity");
+  else
+    WriteLine(Object, "/CIDToGIDMap ", Font.Objects().CIDToGIDMap, " 0 R");
+  WriteCidWidths(Object, Font.Codes());
   WriteLine(Object, ">>");
 }
 
@@ -60,10 +63,24 @@ void WriteFontDescriptor(TPDFBuffer& Object, const TEmbeddedFont& Font, const st
 
 void WriteToUnicode(TPDFBuffer& Object, const TEmbeddedFont& Font, TPDFBuffer& Stream) {
   Stream.Clear();
-  WriteToUnicodeCMap(Stream, Font.Glyphs());
+  WriteToUnicodeCMap(Stream, Font.Codes());
   WriteLine(Object, "<< /Length ", Stream.Size(), " >>");
   WriteLine(Object, "stream");
   Object.Append(Stream.View());
+  WriteLine(Object, "endstream");
+}
+
+void WriteCIDToGIDMap(TPDFBuffer& Object, const TEmbeddedFont& Font) {
+  const std::size_t codes = Font.Codes().empty() ? 0 : std::size_t{Font.Codes().rbegin()->first} + 1;
+  std::string map(2 * codes, '\0');
+  for (const auto& [code, use] : Font.Codes()) {
+    map[2 * std::size_t{code}] = static_cast<char>(use.Glyph >> 8);
+    map[2 * std::size_t{code} + 1] = static_cast<char>(use.Glyph & 0xFF);
+  }
+  WriteLine(Object, "<< /Length ", map.size(), " >>");
+  WriteLine(Object, "stream");
+  Object.Append(map);
+  WriteLine(Object);  // the map has no line end of its own
   WriteLine(Object, "endstream");
 }
 

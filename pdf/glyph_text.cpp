@@ -16,7 +16,7 @@ struct TPlace {
 }  // namespace
 
 void WriteGlyphText(TPDFBuffer& Content, const TEmbeddedFont& Font, int Size, long long X, long long Y,
-                    const TShapedText& Glyphs, bool SyntheticBold) {
+                    const TShapedText& Glyphs, const std::vector<std::uint16_t>& Codes, bool SyntheticBold) {
   const double unitsPerEm = Font.Face().Metrics().UnitsPerEm;
   const double points = Size / unitsPerEm;  // a font unit on the page
   std::vector<TPlace> places;
@@ -59,8 +59,8 @@ void WriteGlyphText(TPDFBuffer& Content, const TEmbeddedFont& Font, int Size, lo
         Content.Append(" <");
       }
       position -= static_cast<double>(adjustment);
-      Content.Append(Hex(Glyphs[i].Glyph, 4));
-      position += Font.Glyphs().at(Glyphs[i].Glyph).Width;
+      Content.Append(Hex(Codes[i], 4));
+      position += Font.Codes().at(Codes[i]).Width;
     }
     WriteLine(Content, ">] TJ");
     first = last + 1;

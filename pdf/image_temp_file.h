@@ -1,6 +1,6 @@
 #pragma once
-// The files in which pictures wait, in the current directory, until the
-// document is finished. On Linux they are private to the user (mode 0600)
+// One file in which a picture waits until the document is finished (see
+// image_temp_files.h for where). On Linux they are private to the user (mode 0600)
 // and never opened through a symbolic link; on Windows never through a
 // reparse point (a symbolic link or a junction). So a link planted under
 // their name cannot redirect a write or a read elsewhere.

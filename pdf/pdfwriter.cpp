@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
+#include <optional>
 
-#include "pdf/image_temp_file.h"
 #include "pdf/pixel_rows.h"
+#include "pdf/standard_font_widths.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -154,12 +156,31 @@ void TPrintPDF::DrawRectangle(int X1, int Y1, int X2, int Y2) {
 
 void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
   const long long height = FPageHeight;
-  if (FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
+  const std::optional<std::string> standard = StandardFontBytes(FFont->Face, FCodePage, Text);
+  if (!standard && FFontEmbedder.DrawText(FContent, FFont->Face, FFont->Size, FCodePage, X, height - Y, Text)) return;
   WriteLine(FContent, "BT");
   WriteLine(FContent, "/F", FFont->Face + 1, " ", FFont->Size, " Tf");
   WriteLine(FContent, X, " ", height - Y, " Td");
-  WriteLine(FContent, "(", TEscaped{Text}, ") Tj");
+  WriteLine(FContent, "(", TEscaped{standard ? *standard : Text}, ") Tj");
   WriteLine(FContent, "ET");
+}
+
+double TPrintPDF::TextWidth(const std::string& Text) const {
+  if (const auto shaped = FFontEmbedder.TextWidth(FFont->Face, FFont->Size, FCodePage, Text)) return *shaped;
+  if (FFont->Face >= std::size(StandardFontWidths)) return 0;
+  const std::uint16_t* widths = StandardFontWidths[FFont->Face];
+  long long thousandths = 0;
+  for (const char byte : StandardFontBytes(FFont->Face, FCodePage, Text).value_or(Text))
+    thousandths += widths[static_cast<unsigned char>(byte)];
+  return static_cast<double>(thousandths) * FFont->Size / 1000;
+}
+
+bool TPrintPDF::DrawsInEmbeddedFont(const std::string& Text) const {
+  return FFontEmbedder.Draws(FFont->Face, FCodePage, Text);
+}
+
+bool TPrintPDF::ChooseFontsFor(const std::vector<std::string>& Texts) {
+  return FFontEmbedder.ChooseFaces(FFont->Face, FCodePage, Texts);
 }
 
 void TPrintPDF::Draw(int X, int Y, TBitmap& Image) { DrawImage(X, Y, Image); }
@@ -272,7 +293,7 @@ void TPrintPDF::WriteImageObjects() {
 // rest of the work.
 void TPrintPDF::WriteImageObject(int Number) {
   TPDFBuffer& object = FObjects.Begin(FImageObjects[static_cast<std::size_t>(Number - 1)]);
-  AppendImageTempFile(ImageTempFile(Number), object);
+  FImageFiles.AppendTo(Number, object);
   WriteLine(object);  // the pixel data has no line end of its own
   WriteLine(object, "endstream");
   FObjects.End();
@@ -341,15 +362,8 @@ void TPrintPDF::WriteImageTempFile(int Width, int Height) {
   WriteLine(FImageObject, "/Name /Im", FImageCount);
   WriteLine(FImageObject, ">>");
   WriteLine(FImageObject, "stream");
-  SaveImageTempFile(ImageTempFile(FImageCount), FImageObject.View(), FPixels.View());
-  FImageTempFiles.push_back(FImageCount);
+  FImageFiles.Save(FImageCount, FImageObject.View(), FPixels.View());
   FImageBytes += FImageObject.Size() + FPixels.Size();
 }
 
-std::string TPrintPDF::ImageTempFile(int Number) { return "~tmpim" + std::to_string(Number); }
-
-// Only files this writer made are removed; a failed removal is ignored.
-void TPrintPDF::DeleteImageTempFiles() {
-  for (const int number : FImageTempFiles) std::remove(ImageTempFile(number).c_str());
-  FImageTempFiles.clear();
-}
+void TPrintPDF::DeleteImageTempFiles() { FImageFiles.DeleteAll(); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pdf/font_embedder.h"
+#include "pdf/image_temp_files.h"
 #include "pdf/object_table.h"
 #include "pdf/pdf_buffer.h"
 #include "pdf/repeated_pictures.h"
@@ -67,16 +68,37 @@ class TPrintPDF : public TComponent {
   void DrawRectangle(int X1, int Y1, int X2, int Y2);
   // Text in the current Font, its baseline starting at (X, Y). Text is in
   // CodePage. A text of plain ASCII, or in code page 1252, goes into the
-  // page as its bytes in the standard font. Any other is drawn in an
-  // embedded installed font that has its letters, shaped, at the same
-  // size and weight (see TFontEmbedder); when no installed font has
-  // them all, its bytes go in as they are.
+  // page as its bytes in the standard font, and so does UTF-8 (code page
+  // 65001) that code page 1252 holds, as its code page 1252 bytes. Any
+  // other is drawn in an embedded installed font that has its letters,
+  // shaped, at the same size and weight (see TFontEmbedder), the one
+  // ChooseFontsFor chose where it did; when no installed font has them
+  // all, its bytes go in as they are.
   void TextOut(int X, int Y, const std::string& Text);
+  // The width in points of Text as TextOut would draw it now, in the
+  // current Font and CodePage: in an embedded font the advance of the
+  // shaped text; in a standard font the sum of its bytes' widths, the same
+  // on every system (the page neither kerns nor spaces them). A Face
+  // outside the font table measures 0.
+  double TextWidth(const std::string& Text) const;
+  // Whether TextOut would draw Text in an embedded font now, rather than
+  // as its bytes in a standard font.
+  bool DrawsInEmbeddedFont(const std::string& Text) const;
+  // Chooses the installed fonts TextOut draws Texts in (in CodePage, in the
+  // current Font) where they need one: one face for all of them where an
+  // installed face has all their letters, so that they share one
+  // typeface; otherwise each text the first face that has its own. False
+  // when a text needs a font that no installed face has the letters for.
+  // Holds until the document ends; call it after BeginDoc.
+  bool ChooseFontsFor(const std::vector<std::string>& Texts);
   // Places the picture with its top-left corner at (X, Y), sized by the
   // screen's pixels per inch. A picture that is not 24-bit is converted to
   // 24 bits in place. A picture an earlier page of the document already
-  // shows is not written again: the page refers to that one. Raises
-  // EFCreateError("~tmpim<k>") when its temporary file cannot be created.
+  // shows is not written again: the page refers to that one. The picture
+  // waits in a temporary file until the document is finished (see
+  // TImageTempFiles). Raises EFCreateError("~tmpim<k>") when that cannot
+  // be created, with the temporary folder's path when the current
+  // directory cannot be written either.
   void Draw(int X, int Y, TBitmap& Image);
   // The size Draw gives a picture of Width x Height pixels, from the page's
   // size and the screen's pixels per inch now: the share of the page width
@@ -144,7 +166,6 @@ class TPrintPDF : public TComponent {
   void DrawImage(int X, int Y, TBitmap& Image);
   // The picture in FPixels, Width x Height, as picture FImageCount.
   void WriteImageTempFile(int Width, int Height);
-  static std::string ImageTempFile(int Number);
   void DeleteImageTempFiles();
 
   // The document so far: its bytes, and the numbers and offsets of its
@@ -191,8 +212,8 @@ class TPrintPDF : public TComponent {
   // The file a document of several pages is written into as its pages are
   // finished; none for a document still all in FObjects.
   std::unique_ptr<TAtomicFile> FFile;
-  // Numbers of the temporary image files this writer made and has not
-  // yet removed, and their total size.
-  std::vector<int> FImageTempFiles;
+  // The temporary image files this writer made and has not yet removed,
+  // and their total size.
+  TImageTempFiles FImageFiles;
   std::size_t FImageBytes = 0;
 };

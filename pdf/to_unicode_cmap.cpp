@@ -24,15 +24,15 @@ std::string Utf16Hex(std::string_view Utf8) {
   return hex + ">";
 }
 
-std::string GlyphHex(std::uint32_t Glyph) { return "<" + Hex(Glyph, 4) + ">"; }
+std::string CodeHex(std::uint32_t Code) { return "<" + Hex(Code, 4) + ">"; }
 
 }  // namespace
 
-void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint32_t, TEmbeddedFont::TGlyphUse>& Glyphs) {
+void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint16_t, TEmbeddedFont::TCodeUse>& Codes) {
   constexpr std::size_t EntriesPerBlock = 100;  // the most one bfchar block may hold
   std::vector<std::pair<std::uint32_t, const std::string*>> entries;
-  for (const auto& [glyph, use] : Glyphs)
-    if (!use.Text.empty()) entries.emplace_back(glyph, &use.Text);
+  for (const auto& [code, use] : Codes)
+    if (!use.Text.empty()) entries.emplace_back(code, &use.Text);
 
   WriteLine(Stream, "/CIDInit /ProcSet findresource begin");
   WriteLine(Stream, "12 dict begin");
@@ -47,7 +47,7 @@ void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint32_t, TEmbed
     const std::size_t count = std::min(EntriesPerBlock, entries.size() - first);
     WriteLine(Stream, count, " beginbfchar");
     for (std::size_t i = first; i < first + count; ++i)
-      WriteLine(Stream, GlyphHex(entries[i].first), " ", Utf16Hex(*entries[i].second));
+      WriteLine(Stream, CodeHex(entries[i].first), " ", Utf16Hex(*entries[i].second));
     WriteLine(Stream, "endbfchar");
   }
   WriteLine(Stream, "endcmap");

@@ -9,7 +9,7 @@
 #include "pdf/embedded_font.h"
 #include "pdf/pdf_buffer.h"
 
-// The map's lines: a CMap from two-byte codes (the glyph ids) to UTF-16BE
-// text, one "<glyph> <text>" line for each glyph that shows characters,
-// in blocks of at most 100. Glyphs that show none are left out.
-void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint32_t, TEmbeddedFont::TGlyphUse>& Glyphs);
+// The map's lines: a CMap from the font's two-byte codes to UTF-16BE
+// text, one "<code> <text>" line for each code that shows characters, in
+// blocks of at most 100. Codes that show none are left out.
+void WriteToUnicodeCMap(TPDFBuffer& Stream, const std::map<std::uint16_t, TEmbeddedFont::TCodeUse>& Codes);

@@ -1,10 +1,7 @@
 #include "platform/font_rules.h"
 
-#include <algorithm>
-
 bool ShapesWithoutMissingGlyphs(const TFontFace& Face, std::string_view Utf8Text) {
-  const TShapedText glyphs = Face.Shape(Utf8Text);
-  return std::none_of(glyphs.begin(), glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
+  return !HasMissingGlyph(Face.Shape(Utf8Text));
 }
 
 void SetVerticalMetrics(TFontMetrics& Metrics, const TGivenVerticalMetrics& Given) {

@@ -2,6 +2,7 @@
 // A text shaped in one font: the glyphs to draw, left to right as they
 // stand on the line, with their positions in the font's own units.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,3 +17,8 @@ struct TShapedGlyph {
 };
 
 using TShapedText = std::vector<TShapedGlyph>;
+
+// Whether a glyph of Glyphs is the font's "missing" glyph.
+inline bool HasMissingGlyph(const TShapedText& Glyphs) {
+  return std::any_of(Glyphs.begin(), Glyphs.end(), [](const TShapedGlyph& Glyph) { return Glyph.Glyph == 0; });
+}

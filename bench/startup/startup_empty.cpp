@@ -10,12 +10,13 @@
 #include <cstring>
 
 #include "bench/startup/first_paint.h"
+#include "calendar/form/window_description.h"
 
 int main(int argc, char** argv) {
   const auto MainStarted = std::chrono::steady_clock::now();
   QApplication Application(argc, argv);
   QWidget Window;
-  Window.resize(365, 372);
+  Window.resize(Form1Description.ClientWidth, Form1Description.ClientHeight);
   if (argc > 1 && std::strcmp(argv[1], "label") == 0) new QLabel(QStringLiteral("Create and view"), &Window);
   ReportFirstPaint(Window, MainStarted);
   Window.show();

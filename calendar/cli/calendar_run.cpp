@@ -81,7 +81,8 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   // The regional names are read only for a calendar that shows them.
   const RegionalNames Regional = Request.LocalizedNames ? ReadSystemRegionalNames() : RegionalNames{};
   TBitmap Tile = MakeWeekendTile();
-  const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr};
+  const CalendarLook Look{Options.WeekendColor.value_or(DefaultWeekendColor), TextWidthInWindowFont, &Tile, nullptr,
+                          Warn};
   return WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder, Calendar);
 }
 

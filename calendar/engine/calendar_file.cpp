@@ -19,7 +19,9 @@ std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarName
   if (!Request.MakePDF) return WriteHtmlCalendar(Request, Names, Look.WeekendColor, Folder, Options);
   if (Look.WeekendTile == nullptr) throw EInvalidOperation("A PDF calendar needs its weekend tile");
   const std::string FileName = Folder + CalendarFileName(Request);
-  WritePdfCalendar(Request, Names, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress, FileName, Look.Owner,
-                   Options);
+  const bool namesDrawn = WritePdfCalendar(Request, Names, Look.TitleWidth, *Look.WeekendTile, ProductPageAddress,
+                                           FileName, Look.Owner, Options);
+  if (!namesDrawn && Look.Warn)
+    Look.Warn("no installed font has the letters of the regional names; the PDF shows the English names");
   return FileName;
 }

@@ -3,6 +3,7 @@
 // window's "Create and view" and the command-line tool make a calendar,
 // so that the same choices give the same bytes from either.
 
+#include <functional>
 #include <string>
 
 #include "calendar/engine/calendar_options.h"
@@ -28,6 +29,9 @@ struct CalendarLook {
   TextWidthMeasure TitleWidth;  // PDF only
   TBitmap* WeekendTile = nullptr;  // PDF only; must be set for a PDF request
   TComponent* Owner = nullptr;     // PDF only; the writer's owner, may be none
+  // PDF only, may be empty: told, in one line, when the page shows the
+  // English names because no installed font has the regional names' letters.
+  std::function<void(const std::string& Warning)> Warn;
 };
 
 // Saves the calendar of Request, with the names as refilled for it, as

@@ -1,5 +1,6 @@
 #include "calendar/engine/html_calendar.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,16 @@ class TextEncoding {
   bool FUtf8;
   int FCodePage;
 };
+
+// Whether the names need the document in UTF-8: names outside code page
+// 1252 that are not all plain ASCII, which a browser would otherwise read
+// as code page 1252 or take a guess at.
+bool NamesNeedUtf8(const CalendarNames& Names) {
+  if (Names.CodePage == WesternCodePage) return false;
+  const auto ascii = [](const std::string& Name) { return IsPlainAscii(Name); };
+  return !std::all_of(Names.Days.begin(), Names.Days.end(), ascii) ||
+         !std::all_of(Names.Months.begin(), Names.Months.end(), ascii);
+}
 
 // Text from outside (an event's title) as HTML shows it, markup and all.
 std::string Escaped(std::string_view Text) {
@@ -173,7 +184,7 @@ std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarName
   GetDate(Request, 1);
 
   const bool withEvents = HasEventsOnPrintedDays(Request, Options);
-  const TextEncoding encoding(withEvents, Names.CodePage);
+  const TextEncoding encoding(withEvents || NamesNeedUtf8(Names), Names.CodePage);
   LineBuffer lines;
   AddHead(lines, Request.ColorWeekends, WeekendColor, encoding, withEvents);
   for (int offset = 0; offset < MonthCount(Options); ++offset) {

@@ -9,8 +9,9 @@
 #include "calendar/engine/names.h"
 
 // The document's bytes: 92 lines with the weekend style rule (when
-// Request.ColorWeekends), 91 without. Names go in exactly as they are,
-// without HTML escaping. WeekendColor is six hexadecimal digits.
+// Request.ColorWeekends), 91 without, and one more where the head
+// declares UTF-8 (below). Names go in exactly as they are, without HTML
+// escaping. WeekendColor is six hexadecimal digits.
 // Raises EConvertError for a month the grid refuses.
 //
 // Options beyond the defaults: the weekend class goes on the columns of
@@ -23,8 +24,11 @@
 // cell lists its events (day_events.h) under its number, one line each in
 // place of an empty line, their texts escaped; the head then declares
 // UTF-8, puts the day cells' contents at their top and styles the event
-// lines, and the names are converted from their code page into UTF-8. Without events on the printed days the document
-// is the one above, byte for byte.
+// lines, and the names are converted from their code page into UTF-8.
+// Without events on the printed days the document is the one above, byte
+// for byte, except that names outside code page 1252 that are not all
+// plain ASCII are written in UTF-8 too, under the same declaration, so
+// that no browser reads them in another code page.
 std::string BuildHtmlCalendar(const CalendarRequest& Request, const CalendarNames& Names,
                               const std::string& WeekendColor, const CalendarOptions& Options = {});
 

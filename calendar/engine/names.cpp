@@ -1,11 +1,14 @@
 #include "calendar/engine/names.h"
 
 #include <cstddef>
+#include <optional>
+
+#include "platform/title_case.h"
 
 namespace {
 
 RegionalNames& RegionalSource() {
-  static RegionalNames names{EnglishDayNames(), EnglishMonthNames()};
+  static RegionalNames names{EnglishDayNames(), EnglishMonthNames(), WesternCodePage, ""};
   return names;
 }
 
@@ -16,6 +19,20 @@ std::array<std::string, N> RegionalOrEnglish(const std::array<std::string, N>& R
   std::array<std::string, N> names;
   for (std::size_t i = 0; i < N; ++i) names[i] = Regional[i].empty() ? English[i] : Regional[i];
   return names;
+}
+
+// Name, in Source's code page, with its first letter raised: see
+// FillMonthNames.
+std::string WithCapital(const std::string& Name, const RegionalNames& Source) {
+  if (Name.empty()) return Name;
+  if (Source.CodePage == WesternCodePage) {
+    if (Name[0] < 'a' || Name[0] > 'z') return Name;
+    std::string raised = Name;
+    raised[0] = static_cast<char>(raised[0] - 32);
+    return raised;
+  }
+  const std::string raised = WithCapitalFirstLetter(CodePageToUtf8(Name, Source.CodePage), Source.Locale);
+  return Utf8ToCodePageExactly(raised, Source.CodePage).value_or(Name);
 }
 
 }  // namespace
@@ -46,9 +63,7 @@ DayNameTable FillDayNames(bool Localized, const RegionalNames& Source) {
 MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source) {
   if (!Localized) return EnglishMonthNames();
   MonthNameTable names = RegionalOrEnglish(Source.LongMonthNames, EnglishMonthNames());
-  for (std::string& name : names) {
-    if (name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 32);
-  }
+  for (std::string& name : names) name = WithCapital(name, Source);
   return names;
 }
 

@@ -40,9 +40,12 @@ void SetRegionalNames(const RegionalNames& Names);
 DayNameTable FillDayNames(bool Localized, const RegionalNames& Source);
 
 // The month names of the next calendar, as FillDayNames, except that a
-// regional name starting with an ASCII letter a to z gets that letter in
-// upper case. No other first byte changes: accented letters of 8-bit code
-// pages and lead bytes of double-byte ones stay as they are.
+// regional name gets a capital first letter. Names in code page 1252 have
+// only an ASCII letter a to z raised, byte for byte as the calendar always
+// did: an accented first letter stays as it is. Names in any other code
+// page, UTF-8 included, have their first letter raised by Unicode's rules
+// under the names' locale ("únor" becomes "Únor", "березень" "Березень",
+// Azerbaijani "iyun" "İyun"), where the code page has that capital.
 MonthNameTable FillMonthNames(bool Localized, const RegionalNames& Source);
 
 // The code page of the names the fill routines give: the regional names'

@@ -1,9 +1,12 @@
 #include "calendar/engine/pdf_calendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/week_numbers.h"
@@ -33,7 +36,13 @@ struct PageLayout {
   int NumberDrop = 20;  // from a cell's top to its number's baseline
   int WeekRise = 8;     // from a cell's bottom up to its week label's baseline
 
+  // The smallest size a weekday name is shrunk to.
+  int SmallestNameSize = 8;
+
   int ColumnLeft(int Column) const { return GridLeft + ColumnWidth * Column; }
+  // The width a weekday name may take: its column, less the gap its text
+  // keeps from the column's left line, on both sides.
+  int NameRoom() const { return ColumnWidth - 2 * (TextIndent - GridLeft); }
   int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
   int RowTop(int Row) const { return GridTop + RowHeight * Row; }
 };
@@ -50,16 +59,43 @@ void SetUpWriter(TPrintPDF& Writer, const PageLayout& Layout, const std::string&
   Writer.SetFileName(FileName);
 }
 
-void DrawTitle(TPrintPDF& Writer, const PageLayout& Layout, const std::string& Title, int TitleWidth) {
+// A title drawn in the standard font is placed as it always was: by its
+// width in the window's font, less 70 points. One drawn in an embedded font
+// has letters that measure would not know, and is centred on the page by
+// the width it is drawn in.
+void DrawTitle(TPrintPDF& Writer, const PageLayout& Layout, const std::string& Title, int CodePage,
+               const TextWidthMeasure& WindowFontWidth) {
   Writer.Font().Face = 1;  // Helvetica-Bold, for every text of the page
   Writer.Font().Size = 36;
-  Writer.TextOut(Round(Layout.PageWidth / 2.0 - TitleWidth / 2.0 - 70), Layout.TitleY, Title);
+  const double x = Writer.DrawsInEmbeddedFont(Title)
+                       ? Layout.PageWidth / 2.0 - Writer.TextWidth(Title) / 2.0
+                       : Layout.PageWidth / 2.0 - WindowFontWidth(Title, CodePage) / 2.0 - 70;
+  Writer.TextOut(Round(x), Layout.TitleY, Title);
 }
 
+// Sets the writer's font to the largest whole size up to Size at which
+// Name takes no more than Room points, but no smaller than Smallest.
+void SetFittedSize(TPrintPDF& Writer, const std::string& Name, int Size, int Room, int Smallest) {
+  std::int32_t& size = Writer.Font().Size;
+  size = Size;
+  const double width = Writer.TextWidth(Name);
+  if (width <= Room) return;
+  size = std::max(Smallest, static_cast<int>(Size * Room / width));
+  // Widths grow in step with the size; the estimate is checked, in case
+  // rounding put it a point too high.
+  if (size > Smallest && Writer.TextWidth(Name) > Room) --size;
+}
+
+// A name wider than its column is drawn smaller, so that it neither
+// touches nor runs into the next; names that fit keep the row's size.
 void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, const DayNameTable& DayNames) {
-  for (int column = 0; column < 7; ++column)
-    Writer.TextOut(Layout.TextX(column), Layout.WeekdayY,
-                   DayNames[static_cast<std::size_t>(DayNameIndex(WeekStart, column))]);
+  const int size = Writer.Font().Size;
+  for (int column = 0; column < 7; ++column) {
+    const std::string& name = DayNames[static_cast<std::size_t>(DayNameIndex(WeekStart, column))];
+    SetFittedSize(Writer, name, size, Layout.NameRoom(), Layout.SmallestNameSize);
+    Writer.TextOut(Layout.TextX(column), Layout.WeekdayY, name);
+  }
+  Writer.Font().Size = size;
 }
 
 // Column by column, top to bottom within a column: the tile, then the
@@ -102,11 +138,20 @@ void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarReques
   for (int pass = 0; pass < 2; ++pass)
     Writer.DrawRectangle(12, 12, Layout.PageWidth - 12, Layout.PageHeight - 12);
 
-  DrawTitle(Writer, Layout, title, TitleWidth(title, Names.CodePage));
+  DrawTitle(Writer, Layout, title, Names.CodePage, TitleWidth);
   Writer.Font().Size = 16;
   DrawWeekdayRow(Writer, Layout, Request.WeekStart, Names.Days);
   DrawGrid(Writer, Layout, Request, Options.WeekendDays, Tile);
   if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request);
+}
+
+// The names the document prints: every month's title and the day names.
+std::vector<std::string> PrintedNames(const CalendarRequest& Request, const CalendarNames& Names,
+                                      const CalendarOptions& Options) {
+  std::vector<std::string> texts(Names.Days.begin(), Names.Days.end());
+  for (int offset = 0; offset < MonthCount(Options); ++offset)
+    texts.push_back(PdfCalendarTitle(MonthAfter(Request, offset), Names.Months));
+  return texts;
 }
 
 }  // namespace
@@ -117,7 +162,7 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
   return MonthNames[static_cast<std::size_t>(Request.Month)] + " " + std::to_string(Request.Year);
 }
 
-void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile,
                       const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options) {
@@ -132,13 +177,20 @@ void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names
   writer->SetCodePage(Names.CodePage);  // names outside code page 1252 get a font that has their letters
   writer->BeginDoc();
   writer->SetLineWidth(1);
+  // One typeface for all the names of the document, where one has them
+  // all; the English names where no installed font has some name's letters.
+  writer->Font().Face = 1;
+  const bool namesDrawable = writer->ChooseFontsFor(PrintedNames(Request, Names, Options));
+  const CalendarNames& names = namesDrawable ? Names : EnglishNames();
+  writer->SetCodePage(names.CodePage);
   // The tile is sized for a cell at the screen's pixels per inch.
   std::optional<TBitmap> fittedTile =
       Request.ColorWeekends ? TileFittedToCell(Tile, *writer, layout.ColumnWidth, layout.RowHeight) : std::nullopt;
   for (int offset = 0; offset < MonthCount(Options); ++offset) {
     if (offset > 0) writer->NewPage();
-    DrawMonth(*writer, layout, MonthAfter(Request, offset), Names, TitleWidth, fittedTile ? *fittedTile : Tile,
+    DrawMonth(*writer, layout, MonthAfter(Request, offset), names, TitleWidth, fittedTile ? *fittedTile : Tile,
               Options);
   }
   writer->EndDoc();
+  return namesDrawable;
 }

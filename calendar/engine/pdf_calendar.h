@@ -14,7 +14,8 @@
 #include "platform/component.h"
 
 // The width in pixels of Text, 8-bit text in CodePage, set in the main
-// window's font. The title is centred by this width, not by the PDF font's.
+// window's font. A title in the standard font is placed by this width, not
+// by the PDF font's.
 using TextWidthMeasure = std::function<int(const std::string& Text, int CodePage)>;
 
 // The month's name, a space and the year: "September 2024". Raises
@@ -25,7 +26,14 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // earlier file in one step. Names in code page 1252, and plain ASCII
 // names, go onto the page byte for byte; others are drawn in an embedded
 // font that has their letters (TPrintPDF::TextOut, with the names' code
-// page).
+// page), all in one typeface where one installed face has the letters of
+// them all. When no installed font has some printed name's letters, the
+// document shows the English names instead, and the call returns false;
+// otherwise true. A title in the standard font starts at PageWidth / 2 - 70 less
+// half its TitleWidth, as the page always had it; one in an embedded font
+// is centred on the page by its drawn width. A weekday name wider than its
+// column (less 6 points on either side) is drawn at the largest whole size
+// at which it fits, down to 8 points; the others at 16.
 // Tile is drawn behind every weekend cell (also the empty ones) when
 // Request.ColorWeekends, with its pixels made as many as cover one cell at
 // the screen's pixels per inch (platform/screen.h); at 96 the 105 x 137
@@ -35,8 +43,9 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 //
 // Raises what the writer raises: EFCreateError(FileName) when the file
 // cannot be saved (an earlier file then stays whole), EFCreateError
-// ("~tmpim<k>") when a tile's temporary file cannot be made in the current
-// directory, EConvertError for a month outside 0 to 11. No temporary image
+// ("~tmpim<k>") when a tile's temporary file cannot be made (with the
+// user's temporary folder in front when the current directory cannot be
+// written), EConvertError for a month outside 0 to 11. No temporary image
 // file is left behind either way.
 //
 // Options beyond the defaults: the page is Options.Paper, every measure
@@ -45,6 +54,6 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // the month has its WeekLabel in 10 points at the foot of its Monday cell;
 // more months give one page each, in order, each titled and measured as a
 // page of its own.
-void WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
+bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
                       const CalendarOptions& Options = {});

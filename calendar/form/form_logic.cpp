@@ -1,18 +1,53 @@
 #include "calendar/form/form_logic.h"
 
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
+#include "calendar/engine/calendar_options.h"
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/product.h"
+#include "calendar/form/calendar_sources.h"
 #include "calendar/form/error_box.h"
 #include "calendar/form/year_field.h"
 #include "calendar/settings/reg.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/system_time_zone.h"
 #include "platform/window_font.h"
 
-TFormLogic::TFormLogic(TFormView& View) : TComponent(nullptr), FView(View) {}
+namespace {
+
+// The wait cursor over the window for the object's lifetime, however the
+// reading ends.
+class TWaitCursor {
+ public:
+  explicit TWaitCursor(TFormView& View) : FView(View) { FView.SetWaitCursor(true); }
+  ~TWaitCursor() { FView.SetWaitCursor(false); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  TFormView& FView;
+};
+
+// The system's zone, UTC when the system names none or one the reader
+// does not know: the C library's clock keeps UTC then too.
+std::string DisplayZone(const TEventReader& Reader) {
+  const std::string System = SystemTimeZoneName();
+  return !System.empty() && Reader.IsKnownTimeZone(System) ? System : "UTC";
+}
+
+// A skipped event leaves the rest of its calendar printed; the window has
+// no box for that, so the line goes where dayloom-cli writes its own.
+void WarnOnStandardError(const std::string& Warning) { std::cerr << "dayloom: warning: " << Warning << '\n'; }
+
+}  // namespace
+
+TFormLogic::TFormLogic(TFormView& View, TEventReader Reader) : TComponent(nullptr), FView(View), FReader(Reader) {}
 
 void TFormLogic::Run(THandler Handler) {
   RunGuarded([this, Handler] { (this->*Handler)(); },
@@ -91,11 +126,45 @@ void TFormLogic::Button3Click() {
 }
 
 void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
+  CalendarOptions Options;
+  Options.Events = ReadCalendars(Calendar);
   ShraniImenaDnevov();
   ShraniImenaMesecev();
-  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this};
+  const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this, {}};
   const std::string Folder = FDocumentFolder ? *FDocumentFolder : DocumentFolder(CalendarFileName(Calendar));
-  OpenDocument(WriteCalendarFile(Calendar, FNames, Look, Folder));
+  OpenDocument(WriteCalendarFile(Calendar, FNames, Look, Folder, Options));
+}
+
+TEventList TFormLogic::ReadCalendars(const CalendarRequest& Calendar) const {
+  if (FCalendars.empty()) return {};
+  if (FReader.ReadEvents == nullptr || FReader.IsKnownTimeZone == nullptr)
+    throw EInvalidOperation("This window cannot read calendars");
+  const TWaitCursor Waiting(FView);
+  TEventQuery Query;
+  Query.Sources = FCalendars;
+  Query.TimeZone = DisplayZone(FReader);
+  const CalendarRequest Next = MonthAfter(Calendar, 1);
+  Query.Window = {{Calendar.Year, Calendar.Month + 1, 1}, {Next.Year, Next.Month + 1, 1}};
+  return FReader.ReadEvents(Query, WarnOnStandardError);
+}
+
+void TFormLogic::OpenCalendars(const std::vector<std::string>& Items) {
+  std::vector<std::string> Sources;
+  std::ranges::transform(Items, std::back_inserter(Sources), CalendarSource);
+  AddCalendars(Sources);
+}
+
+bool TFormLogic::DropCalendars(const std::vector<std::string>& Items) {
+  const std::vector<std::string> Sources = DroppedCalendars(Items);
+  AddCalendars(Sources);
+  return !Sources.empty();
+}
+
+void TFormLogic::AddCalendars(const std::vector<std::string>& Sources) {
+  const std::size_t Before = FCalendars.size();
+  for (const std::string& Source : Sources)
+    if (std::ranges::find(FCalendars, Source) == FCalendars.end()) FCalendars.push_back(Source);
+  if (FCalendars.size() != Before) FView.SetCaption(WindowCaption(FCalendars));
 }
 
 void TFormLogic::Button5Click() {

@@ -16,21 +16,38 @@
 //
 // It is also the owner component of what a handler creates (the PDF
 // writer), which is freed no later than the window.
+//
+// The calendars of a run (calendar_sources.h) come from the window too:
+//
+//   started with sources           OpenCalendars(the program's arguments)
+//   something dropped on it        DropCalendars(the dropped paths and URLs)
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/engine/calendar_request.h"
 #include "calendar/engine/names.h"
+#include "calendar/events/event_sources.h"
 #include "calendar/form/form_view.h"
 #include "platform/component.h"
 
 // The first status-bar panel's text.
 inline constexpr char MakerNotice[] = "A program by Norvane";
 
+// The events reader a window's calendars are read with: the program's
+// IsKnownTimeZone and ReadEvents (calendar/events/event_sources.h). The
+// form logic is also built where there is no reader (the layers without a
+// window toolkit), so the window hands its reader over.
+struct TEventReader {
+  bool (*IsKnownTimeZone)(const std::string& Name) = nullptr;
+  TEventList (*ReadEvents)(const TEventQuery& Query, const TEventWarningSink& Warn) = nullptr;
+};
+
 class TFormLogic : public TComponent {
  public:
-  explicit TFormLogic(TFormView& View);
+  // A window that adds calendars hands over Reader.
+  explicit TFormLogic(TFormView& View, TEventReader Reader = {});
 
   // Set when the window is made (FormCreate).
   const std::string& ProgramVersion() const { return FProgramVersion; }
@@ -77,6 +94,17 @@ class TFormLogic : public TComponent {
   // folder DocumentFolder() of platform/files.h chooses at each calendar.
   void SetDocumentFolder(const std::string& Folder) { FDocumentFolder = Folder; }
 
+  // The calendars of this run as the reader takes them, in the order they
+  // came, each once. "Create and view" reads them all again each time it
+  // runs, for the month it prints, in the system's time zone.
+  const std::vector<std::string>& Calendars() const { return FCalendars; }
+  // Adds the sources the program was started with, every one as
+  // CalendarSource gives it.
+  void OpenCalendars(const std::vector<std::string>& Items);
+  // Adds the calendars among what a user dropped on the window
+  // (DroppedCalendars); true when there was any.
+  bool DropCalendars(const std::vector<std::string>& Items);
+
  private:
   // Sets a box from the program; a change of CheckBox2 runs its click
   // handler, as a change of its state does on every platform.
@@ -85,8 +113,16 @@ class TFormLogic : public TComponent {
   // shares, and opens the file; raises EViewerNotStarted, naming the
   // file, when no program could be started to show it.
   void WriteAndOpen(const CalendarRequest& Calendar);
+  // Adds those of Sources not there yet, and names them in the caption.
+  void AddCalendars(const std::vector<std::string>& Sources);
+  // The occurrences of the calendars in the month Calendar prints, read
+  // under the wait cursor; none, without reading, when there are no
+  // calendars. Raises EEventSourceError for a calendar that cannot be read.
+  TEventList ReadCalendars(const CalendarRequest& Calendar) const;
 
   TFormView& FView;
+  TEventReader FReader;
+  std::vector<std::string> FCalendars;
   std::string FProgramVersion;
   std::string FMakerSiteAddress;
   std::string FWeekendColor;

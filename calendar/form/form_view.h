@@ -59,4 +59,12 @@ class TFormView {
   // The weekend tile held by the hidden picture Image2, which the PDF
   // calendar draws.
   virtual TBitmap& WeekendTile() = 0;
+
+  // For the calendars of a run (calendar_sources.h); the form logic calls
+  // these only once a calendar has been added, so a window that takes no
+  // calendars need not override them.
+  // The window's caption, in place of the designed "Dayloom".
+  virtual void SetCaption(const std::string& Text) { static_cast<void>(Text); }
+  // The wait cursor over the window while Waiting, its own cursors after.
+  virtual void SetWaitCursor(bool Waiting) { static_cast<void>(Waiting); }
 };

@@ -91,9 +91,13 @@ std::string CharsetToUtf8(std::string_view Bytes, const std::string& Charset) {
   return converter.Convert(Bytes, OneByte);
 }
 
-std::string CodePageToUtf8(std::string_view Bytes, int CodePage) { return CharsetToUtf8(Bytes, IconvName(CodePage)); }
+std::string CodePageToUtf8(std::string_view Bytes, int CodePage) {
+  if (CodePage == Utf8CodePage) return ValidUtf8(Bytes);
+  return CharsetToUtf8(Bytes, IconvName(CodePage));
+}
 
 std::string Utf8ToCodePage(std::string_view Utf8, int CodePage) {
+  if (CodePage == Utf8CodePage) return ValidUtf8(Utf8);
   const TTransliterationLocale bestFits;
   TConverter converter(IconvName(CodePage) + "//TRANSLIT", "UTF-8");
   if (!converter.Ok()) return "";

@@ -6,27 +6,9 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
-
-std::string WideToUtf8(const std::wstring& Wide) {
-  if (Wide.empty()) return "";
-  const int size = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), utf8.data(), size, nullptr,
-                      nullptr);
-  return utf8;
-}
-
-// Each byte sequence that is no UTF-8 becomes U+FFFD.
-std::wstring Utf8ToWide(std::string_view Utf8) {
-  if (Utf8.empty()) return L"";
-  const int size = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), wide.data(), size);
-  return wide;
-}
 
 // The character of one byte sequence, or none (an empty result) when the
 // code page does not define it. The system's tables give a byte that a
@@ -44,6 +26,7 @@ std::wstring DecodeSequence(const char* Bytes, int Length, int CodePage) {
 }  // namespace
 
 std::string CodePageToUtf8(std::string_view Bytes, int CodePage) {
+  if (CodePage == Utf8CodePage) return ValidUtf8(Bytes);
   if (!IsValidCodePage(static_cast<UINT>(CodePage))) return "";
   std::wstring wide;
   for (std::size_t at = 0; at < Bytes.size();) {
@@ -65,6 +48,7 @@ std::string CodePageToUtf8(std::string_view Bytes, int CodePage) {
 // One character at a time, so that a character outside the code page,
 // even one of two UTF-16 units, becomes a single "?".
 std::string Utf8ToCodePage(std::string_view Utf8, int CodePage) {
+  if (CodePage == Utf8CodePage) return ValidUtf8(Utf8);
   if (!IsValidCodePage(static_cast<UINT>(CodePage))) return "";
   const std::wstring wide = Utf8ToWide(Utf8);
   std::string result;

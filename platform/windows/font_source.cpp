@@ -19,6 +19,7 @@
 #include "platform/windows/font_tables.h"
 #include "platform/windows/gdi_font.h"
 #include "platform/windows/uniscribe_shaping.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -195,11 +196,7 @@ bool IsFormatCharacter(wchar_t c) {
 // The characters of Utf8Text a face must have a glyph for, in UTF-16;
 // those outside the first plane are left to the shaping check.
 std::wstring NeededCharacters(std::string_view Utf8Text) {
-  std::wstring wide;
-  if (Utf8Text.empty()) return wide;
-  const int length = MultiByteToWideChar(CP_UTF8, 0, Utf8Text.data(), static_cast<int>(Utf8Text.size()), nullptr, 0);
-  wide.resize(static_cast<std::size_t>(length));
-  MultiByteToWideChar(CP_UTF8, 0, Utf8Text.data(), static_cast<int>(Utf8Text.size()), wide.data(), length);
+  std::wstring wide = Utf8ToWide(Utf8Text);
   std::erase_if(wide, [](wchar_t c) { return IsFormatCharacter(c) || (c >= 0xD800 && c <= 0xDFFF); });
   return wide;
 }

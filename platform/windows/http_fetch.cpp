@@ -15,6 +15,7 @@
 
 #include "platform/byte_size_text.h"
 #include "platform/http_fetch.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -31,23 +32,6 @@ class THandle {
  private:
   HINTERNET FHandle;
 };
-
-std::wstring Widen(std::string_view Utf8) {
-  if (Utf8.empty()) return L"";
-  const int size = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Narrow(std::wstring_view Wide) {
-  if (Wide.empty()) return "";
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, Wide.data(), static_cast<int>(Wide.size()), utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
 
 // The time a whole fetch may take, redirects included.
 class TDeadline {
@@ -175,7 +159,7 @@ class TFetch {
     THandle session(WinHttpOpen(L"Dayloom", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                                 WINHTTP_NO_PROXY_BYPASS, 0));
     if (session.Get() == nullptr) Fail();
-    std::wstring address = Widen(Url);
+    std::wstring address = Utf8ToWide(Url);
     std::string notHttp = "not an http or https address";
     for (int redirects = 0;; ++redirects) {
       const TAddress parts = Split(address, notHttp);
@@ -198,7 +182,7 @@ class TFetch {
         }
       }
       if (status < 200 || status > 299) {
-        const std::string text = Narrow(Header(request.Get(), WINHTTP_QUERY_STATUS_TEXT));
+        const std::string text = WideToUtf8(Header(request.Get(), WINHTTP_QUERY_STATUS_TEXT));
         throw EFetchError("HTTP " + std::to_string(status) + (text.empty() ? "" : " " + text));
       }
       return Body(request.Get());
@@ -240,7 +224,7 @@ class TFetch {
   std::string Body(HINTERNET Request) const {
     const EFetchError tooLarge("larger than " + ByteSizeText(FLimits.MaxBytes));
     // A length announced beyond the cap is refused before any of it is read.
-    const std::string announced = Narrow(Header(Request, WINHTTP_QUERY_CONTENT_LENGTH));
+    const std::string announced = WideToUtf8(Header(Request, WINHTTP_QUERY_CONTENT_LENGTH));
     unsigned long long length = 0;
     const auto [end, error] = std::from_chars(announced.data(), announced.data() + announced.size(), length);
     if ((error == std::errc() && length > FLimits.MaxBytes) || error == std::errc::result_out_of_range)

@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "platform/window_font.h"
+#include "platform/windows/wide_text.h"
 
 int TextWidthInWindowFont(const std::string& Text, int CodePage) {
   if (Text.empty()) return 0;
@@ -24,11 +25,8 @@ int TextWidthInWindowFont(const std::string& Text, int CodePage) {
   if (systemCodePage || IsPlainAscii(Text)) {
     measured = GetTextExtentPoint32A(screen, Text.data(), static_cast<int>(Text.size()), &size);
   } else {
-    const std::string utf8 = CodePageToUtf8(Text, CodePage);
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    measured = GetTextExtentPoint32W(screen, wide.data(), length, &size);
+    const std::wstring wide = Utf8ToWide(CodePageToUtf8(Text, CodePage));
+    measured = GetTextExtentPoint32W(screen, wide.data(), static_cast<int>(wide.size()), &size);
   }
   SelectObject(screen, previous);
   DeleteObject(font);

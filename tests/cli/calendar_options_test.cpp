@@ -30,7 +30,7 @@ class ToolOptionsTest : public CliTest {
   // The file the window's path makes with English names, at 96 pixels per inch.
   std::string WindowPathFile(const OptionsCase& Case) {
     TBitmap Tile = MakeWeekendTile();
-    const CalendarLook Look{"c0c0c0", TextWidthInWindowFont, &Tile, nullptr};
+    const CalendarLook Look{"c0c0c0", TextWidthInWindowFont, &Tile, nullptr, {}};
     return testing_support::ReadFile(
         WriteCalendarFile(Case.Request, EnglishNames(), Look, Window.Path() + "/", Case.Options));
   }

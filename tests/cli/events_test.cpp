@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/local_server.h"
 
 namespace {
 

@@ -40,7 +40,7 @@ class SameBytesTest : public CliTest {
     SetScreenResolutionSource([Dpi = Case.Dpi] { return ScreenResolution{Dpi, Dpi}; });
     const std::string Folder = Window.Path() + "/";
     TBitmap Tile = MakeWeekendTile();
-    const CalendarLook Look{Case.WeekendColor, TextWidthInWindowFont, &Tile, nullptr};
+    const CalendarLook Look{Case.WeekendColor, TextWidthInWindowFont, &Tile, nullptr, {}};
     const bool Localized = Case.Expected.LocalizedNames;
     const std::string Path =
         WriteCalendarFile(Case.Expected, FillCalendarNames(Localized, GetRegionalNames()), Look, Folder);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/engine/RGB2HTML.h"
+#include "platform/code_page.h"
 #include "platform/errors.h"
 #include "tests/engine/september_2024.h"
 #include "tests/support/test_support.h"
@@ -104,6 +105,51 @@ TEST(HtmlCalendarTest, PickedColourTitleAndNamesGoInAsTheyAre) {
   EXPECT_EQ(lines[32], ">\xe9t\xe9</strong><br></td>");
   // January 1900 began on a Monday: day 1 in the first cell.
   EXPECT_EQ(lines[35], "<td width=\"14%\" id=\"box\"><strong>1</strong><br><br><br><br><br><br></td>");
+}
+
+// Names outside code page 1252 are written in UTF-8, which the head
+// declares on a line of its own after "<head>"; names of plain ASCII, in
+// whatever code page, leave the document as it was.
+TEST(HtmlCalendarTest, NamesOutsideCodePage1252AreUtf8AndTheHeadSaysSo) {
+  struct Case {
+    const char* Language;
+    int CodePage;
+    const char* Sunday;   // in CodePage
+    const char* January;  // in CodePage
+    const char* SundayUtf8;
+    const char* JanuaryUtf8;
+  };
+  const Case cases[] = {
+      {"Polish in 1250", 1250, "niedziela", "Stycze\xf1", "niedziela", "Stycze\u0144"},
+      {"Russian in 1251", 1251, "\xe2\xee\xf1\xea\xf0\xe5\xf1\xe5\xed\xfc\xe5", "\xdf\xed\xe2\xe0\xf0\xfc",
+       "\u0432\u043e\u0441\u043a\u0440\u0435\u0441\u0435\u043d\u044c\u0435", "\u042f\u043d\u0432\u0430\u0440\u044c"},
+      {"Georgian in UTF-8", Utf8CodePage, "\u10d9\u10d5\u10d8\u10e0\u10d0", "\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8",
+       "\u10d9\u10d5\u10d8\u10e0\u10d0", "\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8"},
+  };
+  CalendarRequest request;
+  request.Month = 0;
+  request.Year = 1900;
+  request.WeekStart = 0;
+  const std::vector<std::string> english = Lines(BuildHtmlCalendar(request, EnglishNames(), "c0c0c0"));
+  for (const Case& c : cases) {
+    DayNameTable days = EnglishDayNames();
+    MonthNameTable months = EnglishMonthNames();
+    days[0] = c.Sunday;
+    months[0] = c.January;
+    const std::vector<std::string> lines = Lines(BuildHtmlCalendar(request, {days, months, c.CodePage}, "c0c0c0"));
+    ASSERT_EQ(lines.size(), english.size() + 1) << c.Language;
+    EXPECT_EQ(lines[1], "<head>");
+    EXPECT_EQ(lines[2], "<meta charset=\"utf-8\">") << c.Language;
+    EXPECT_EQ(lines[15], std::string("<strong><big><big><big>") + c.JanuaryUtf8 + " 1900</big></big></big></strong></td></tr>")
+        << c.Language;
+    EXPECT_EQ(lines[32], std::string(">") + c.SundayUtf8 + "</strong><br></td>") << c.Language;
+    EXPECT_EQ(lines[18], english[17]) << "an English name stays as it is";
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 33, lines.end()),
+              std::vector<std::string>(english.begin() + 32, english.end()));
+  }
+  for (const int codePage : {1250, 1251, 932, Utf8CodePage})
+    EXPECT_EQ(Lines(BuildHtmlCalendar(request, {EnglishDayNames(), EnglishMonthNames(), codePage}, "c0c0c0")), english)
+        << codePage;
 }
 
 TEST(HtmlCalendarTest, AMonthOutsideTheYearIsAConvertError) {

@@ -97,9 +97,12 @@ TEST(HtmlEventsTest, NamesGoFromTheirCodePageIntoUtf8) {
   EXPECT_NE(WithEvents.find("<big>Wrzesie\xC5\x84 2024</big>"), std::string::npos);
   EXPECT_NE(WithEvents.find(">\xC5\x9Aroda</strong>"), std::string::npos);
 
+  // Without events the names are UTF-8 too, as every document whose names
+  // are outside code page 1252; English names need no declaration.
   const std::string Without = Document(Request, {}, {}, Polish);
-  EXPECT_NE(Without.find("<big>Wrzesie\xF1 2024</big>"), std::string::npos);
-  EXPECT_EQ(Without.find("charset"), std::string::npos);
+  EXPECT_NE(Without.find("<big>Wrzesie\xC5\x84 2024</big>"), std::string::npos);
+  EXPECT_NE(Without.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_EQ(Document(Request, {}, {}, EnglishNames()).find("charset"), std::string::npos);
 }
 
 TEST(HtmlEventsTest, TitlesAreEscapedAndKeepTheirUtf8) {
@@ -140,7 +143,7 @@ TEST(HtmlEventsTest, TheCalendarFileCarriesTheEvents) {
   testing_support::TempFolder Folder;
   CalendarOptions Options;
   Options.Events = GoldenEvents();
-  const CalendarLook Look{DefaultWeekendColor, {}, nullptr, nullptr};
+  const CalendarLook Look{DefaultWeekendColor, {}, nullptr, nullptr, {}};
   const std::string Path = WriteCalendarFile(September2024(1, false), EnglishNames(), Look,
                                              Folder.Path() + testing_support::PathSeparator, Options);
   EXPECT_EQ(testing_support::ReadFile(Path), Golden("september_2024_sunday_events.html"));

@@ -59,6 +59,49 @@ TEST(FillNamesTest, LocalizedMonthNamesCapitaliseOnlyAnAsciiLowerCaseFirstByte) 
   EXPECT_EQ(regional.LongMonthNames[0], "janvier") << "the source keeps its text";
 }
 
+// Outside code page 1252 the first letter is raised by Unicode's rules
+// under the names' locale, and stays in the names' code page.
+TEST(FillNamesTest, LocalizedMonthNamesOutsideCodePage1252GetTheCapitalOfTheirLanguage) {
+  struct Case {
+    const char* Language;
+    const char* Locale;  // as each system names it
+    int CodePage;
+    const char* Name;
+    const char* Expected;
+  };
+#ifdef _WIN32
+  const auto locale = [](const char*, const char* Windows) { return Windows; };
+#else
+  const auto locale = [](const char* Linux, const char*) { return Linux; };
+#endif
+  const Case cases[] = {
+      {"Czech \u00fanor in 1250", locale("cs_CZ.UTF-8", "cs-CZ"), 1250, "\xfanor", "\xdanor"},
+      {"Czech \u0159\u00edjen in 1250", locale("cs_CZ.UTF-8", "cs-CZ"), 1250, "\xf8\xedjen", "\xd8\xedjen"},
+      {"Ukrainian \u0431\u0435\u0440\u0435\u0437\u0435\u043d\u044c in 1251", locale("uk_UA.UTF-8", "uk-UA"), 1251,
+       "\xe1\xe5\xf0\xe5\xe7\xe5\xed\xfc", "\xc1\xe5\xf0\xe5\xe7\xe5\xed\xfc"},
+      {"Polish, an ASCII letter, in 1250", locale("pl_PL.UTF-8", "pl-PL"), 1250, "luty", "Luty"},
+      {"Azerbaijani in UTF-8: a dotted capital I", locale("az_AZ.UTF-8", "az-Latn-AZ"), Utf8CodePage, "iyun",
+       "\u0130yun"},
+      {"Armenian in UTF-8", locale("hy_AM.UTF-8", "hy-AM"), Utf8CodePage, "\u0570\u0578\u0582\u0576\u057e\u0561\u0580",
+       "\u0540\u0578\u0582\u0576\u057e\u0561\u0580"},
+      {"a month of two words: only the first letter", locale("ro_RO.UTF-8", "ro-RO"), Utf8CodePage,
+       "\u021bar\u0103 nou\u0103", "\u021aar\u0103 nou\u0103"},
+      {"Georgian has no capitals in its month names", locale("ka_GE.UTF-8", "ka-GE"), Utf8CodePage,
+       "\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8", "\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8"},
+      {"a digit first stays", locale("ko_KR.UTF-8", "ko-KR"), Utf8CodePage, "1\uc6d4", "1\uc6d4"},
+      {"already a capital", locale("ru_RU.UTF-8", "ru-RU"), 1251, "\xdf\xed\xe2\xe0\xf0\xfc",
+       "\xdf\xed\xe2\xe0\xf0\xfc"},
+  };
+  for (const Case& c : cases) {
+    RegionalNames regional = SampleRegionalNames();
+    regional.LongMonthNames[2] = c.Name;
+    regional.CodePage = c.CodePage;
+    regional.Locale = c.Locale;
+    EXPECT_EQ(FillMonthNames(true, regional)[2], c.Expected) << c.Language;
+    EXPECT_EQ(regional.LongMonthNames[2], c.Name) << "the source keeps its text";
+  }
+}
+
 TEST(FillNamesTest, ALetterJustOutsideTheLowerCaseRangeStays) {
   RegionalNames regional = SampleRegionalNames();
   regional.LongMonthNames[0] = "`a";  // byte 96, just before "a"

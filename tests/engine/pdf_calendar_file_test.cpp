@@ -94,6 +94,65 @@ TEST_F(PdfCalendarTest, AReadOnlyDocumentFolderKeepsTheEarlierCalendarWhole) {
   EXPECT_EQ(Entries(documents), std::vector<std::string>{"calendar.pdf"});
   EXPECT_EQ(Entries(work), std::vector<std::string>{}) << "temporary picture files were left";
 }
+
+// A folder where an ordinary user makes a tiled page: the current folder,
+// which the user may not write, the temporary folder (TMPDIR), writable or
+// not, and the documents' folder.
+struct TUserFolders {
+  std::string Work;
+  std::string Temporary;
+  std::string Documents;
+};
+
+TUserFolders MakeUserFolders(const TempFolder& Root, bool TemporaryWritable) {
+  namespace fs = std::filesystem;
+  const TUserFolders folders{Root.File("work"), Root.File("temporary"), Root.File("documents")};
+  const fs::perms readOnly = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(Root.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const std::string& folder : {folders.Work, folders.Temporary, folders.Documents}) fs::create_directory(folder);
+  fs::permissions(folders.Work, readOnly);
+  fs::permissions(folders.Temporary, TemporaryWritable ? fs::perms::all : readOnly);
+  fs::permissions(folders.Documents, fs::perms::all);
+  return folders;
+}
+
+// The message of Write (a page with tiles) run by an ordinary user in
+// Folders, with the path of the calendar in the documents' folder; "" when
+// it was written.
+std::string AsUserIn(const TUserFolders& Folders, const std::function<void(const std::string& Path)>& Write) {
+  const testing_support::ScopedEnv tmpdir("TMPDIR", Folders.Temporary);
+  return testing_support::InChildWithoutRoot([&] {
+    if (chdir(Folders.Work.c_str()) != 0) return std::string("cannot enter the work folder");
+    return MessageOf<Exception>([&] { Write(Folders.Documents + "/calendar.pdf"); });
+  });
+}
+
+// A user whose current folder is not theirs to write (the root folder, a
+// program's install folder) still gets the calendar with its tiles: the
+// tiles wait in the user's temporary folder, and go with the document.
+TEST_F(PdfCalendarTest, FromAFolderTheUserCannotWriteTheTilesWaitInTheTemporaryFolder) {
+  const TUserFolders folders = MakeUserFolders(Folder(), true);
+
+  EXPECT_EQ(AsUserIn(folders, [](const std::string& Path) { WritePage(September2024(0, true), Path); }), "");
+  const std::string pdf = ReadFile(folders.Documents + "/calendar.pdf");
+  EXPECT_EQ(CountOf(pdf, "/Subtype /Image\r\n"), 12);
+  EXPECT_EQ(CountOf(pdf, "/Length 43155\r\n"), 12);
+  EXPECT_EQ(Entries(folders.Work), std::vector<std::string>{});
+  EXPECT_EQ(Entries(folders.Temporary), std::vector<std::string>{}) << "the tiles' files or their folder were left";
+  EXPECT_EQ(Entries(folders.Documents), std::vector<std::string>{"calendar.pdf"});
+}
+
+// Where the temporary folder cannot take them either, the message says
+// where the tiles were to go, and nothing is left anywhere.
+TEST_F(PdfCalendarTest, WhenNeitherFolderCanBeWrittenTheMessageNamesTheTemporaryFolder) {
+  const TUserFolders folders = MakeUserFolders(Folder(), false);
+
+  EXPECT_EQ(AsUserIn(folders, [](const std::string& Path) { WritePage(September2024(0, true), Path); }),
+            "Cannot create file " + folders.Temporary + "/~tmpim1");
+  EXPECT_EQ(Entries(folders.Work), std::vector<std::string>{});
+  EXPECT_EQ(Entries(folders.Temporary), std::vector<std::string>{});
+  EXPECT_EQ(Entries(folders.Documents), std::vector<std::string>{});
+}
 #else
 // A viewer that holds the earlier calendar open keeps it from being
 // replaced; the pictures' files go all the same.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "calendar/engine/calendar_file.h"
+#include "calendar/engine/product.h"
 #include "platform/code_page.h"
 #include "tests/engine/pdf_calendar_fixture.h"
 
@@ -71,11 +73,13 @@ TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
     months[8] = c.Month;
     const std::string pdf = MakePage(September2024(0, true), 100, c.Days, months, {}, c.CodePage);
 
-    // The title keeps its start point and size: x = 326 - 100 / 2, y = 612 - 50.
+    // The title keeps its size and baseline, y = 612 - 50; its x centres
+    // it on the page (pdf_calendar_fitting_test.cpp).
     const std::vector<std::string> lines = ContentLines(pdf);
     ASSERT_GT(lines.size(), 36u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 35),
-              (std::vector<std::string>{"BT", "/FE1 36 Tf", "276 562 Td"}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.begin() + 34),
+              (std::vector<std::string>{"BT", "/FE1 36 Tf"}));
+    EXPECT_EQ(lines[34].substr(lines[34].find(' ')), " 562 Td");
 
     // The title, then the weekday row from Monday to Sunday; names in
     // plain ASCII stay in the standard font.
@@ -100,6 +104,46 @@ TEST_F(PdfCalendarTest, NamesOfOtherCodePagesAreReadBackAsTheirLetters) {
     ASSERT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
 #endif
   }
+}
+
+// The day names in Chinese characters, which a Japanese face has before
+// the Korean one, and the title in Hangul, which only the Korean face
+// has: the page draws them all in the Korean face, not in two.
+TEST_F(PdfCalendarTest, ThePageDrawsAllItsNamesInOneTypeface) {
+  const DayNameTable days{"\u661f\u671f\u65e5", "\u661f\u671f\u4e00", "\u661f\u671f\u4e8c", "\u661f\u671f\u4e09",
+                          "\u661f\u671f\u56db", "\u661f\u671f\u4e94", "\u661f\u671f\u516d"};
+  MonthNameTable months = EnglishMonthNames();
+  months[8] = "9\uc6d4";
+  const std::string pdf = MakePage(September2024(0, true), 100, days, months, {}, Utf8CodePage);
+  EXPECT_EQ(CountOf(pdf, "/Subtype /CIDFontType2\r\n"), 1);
+  EXPECT_EQ(EmbeddedTexts(pdf), (std::vector<std::string>{"9\uc6d4 2024", "\u661f\u671f\u4e00", "\u661f\u671f\u4e8c",
+                                                           "\u661f\u671f\u4e09", "\u661f\u671f\u56db", "\u661f\u671f\u4e94",
+                                                           "\u661f\u671f\u516d", "\u661f\u671f\u65e5"}));
+}
+
+// A day name in a script no installed font has (Egyptian hieroglyphs):
+// the whole document takes the English names, the very page the English
+// names make, and the call says so.
+TEST_F(PdfCalendarTest, NamesNoInstalledFontHasGiveWayToTheEnglishNames) {
+  DayNameTable days = EnglishDayNames();
+  days[3] = "\U00013000\U00013001";
+  MonthNameTable months = EnglishMonthNames();
+  months[8] = "\u10e1\u10d4\u10e5\u10e2\u10d4\u10db\u10d1\u10d4\u10e0\u10d8";  // Georgian, which fonts have
+  TBitmap tile = MakeWeekendTile();
+  const auto width = [](const std::string&, int) { return 100; };
+  EXPECT_FALSE(WritePdfCalendar(September2024(0, true), {days, months, Utf8CodePage}, width, tile, ProductPageAddress,
+                                Output(), nullptr));
+  const std::string fallen = ReadFile(Output());
+  EXPECT_TRUE(WritePdfCalendar(September2024(0, true), EnglishNames(), width, tile, ProductPageAddress, Output(),
+                               nullptr));
+  EXPECT_EQ(fallen, ReadFile(Output()));
+  EXPECT_EQ(CountOf(fallen, "/Subtype /CIDFontType2"), 0);
+
+  // With every name drawable the same call draws them.
+  days[3] = "\u10dd\u10d7\u10ee\u10e8\u10d0\u10d1\u10d0\u10d7\u10d8";
+  EXPECT_TRUE(WritePdfCalendar(September2024(0, true), {days, months, Utf8CodePage}, width, tile, ProductPageAddress,
+                               Output(), nullptr));
+  EXPECT_EQ(CountOf(ReadFile(Output()), "/Subtype /CIDFontType2"), 1);
 }
 
 }  // namespace

@@ -160,19 +160,32 @@ TEST_F(PdfCalendarTest, TitleIsCentredByItsWidthInTheWindowFontRoundedHalfToEven
   }
 }
 
-TEST_F(PdfCalendarTest, TheWindowFontMeasuresTheTitleItself) {
-  std::vector<std::string> measured;
-  TBitmap tile = MakeWeekendTile();
-  MonthNameTable months = EnglishMonthNames();
-  months[8] = "Wrzesie\xf1";
-  WritePdfCalendar(September2024(1, false), {EnglishDayNames(), months, 1250},
-                   [&](const std::string& Text, int CodePage) {
-                     measured.push_back(Text);
-                     EXPECT_EQ(CodePage, 1250) << "the measure reads the title in the names' code page";
-                     return 0;
-                   },
-                   tile, ProductPageAddress, Output(), nullptr);
-  EXPECT_EQ(measured, std::vector<std::string>{"Wrzesie\xf1 2024"});
+// A title in the standard font is measured in the window's font, in the
+// names' code page; one drawn in an embedded font is centred by the width
+// it is drawn in, and the window's font has no say.
+TEST_F(PdfCalendarTest, TheWindowFontMeasuresATitleInTheStandardFont) {
+  struct Case {
+    const char* Month;
+    std::vector<std::string> Measured;
+  };
+  const Case cases[] = {
+      {"Wrzesien", {"Wrzesien 2024"}},
+      {"Wrzesie\xf1", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> measured;
+    TBitmap tile = MakeWeekendTile();
+    MonthNameTable months = EnglishMonthNames();
+    months[8] = c.Month;
+    WritePdfCalendar(September2024(1, false), {EnglishDayNames(), months, 1250},
+                     [&](const std::string& Text, int CodePage) {
+                       measured.push_back(Text);
+                       EXPECT_EQ(CodePage, 1250) << "the measure reads the title in the names' code page";
+                       return 0;
+                     },
+                     tile, ProductPageAddress, Output(), nullptr);
+    EXPECT_EQ(measured, c.Measured) << c.Month;
+  }
 }
 
 // The tile's pixels are made as many as cover a cell at the screen's

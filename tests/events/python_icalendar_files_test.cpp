@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct TFileCase {
   std::vector<std::string> Expected;
   std::vector<std::string> Warnings;
 };
+
+// Test names show the file rather than the case's bytes.
+void PrintTo(const TFileCase& Case, std::ostream* Out) { *Out << Case.File; }
 
 std::vector<std::string> Daily(const std::string& Title) {
   // 1 April 1996 01:00 daily, 100 times, less 2 to 4 April: to 9 July.

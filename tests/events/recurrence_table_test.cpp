@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/events/events_test_support.h"
 #include "tests/events/recurrence_table.h"
+
+namespace events_testing {
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const TCalendarCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+}  // namespace events_testing
 
 namespace {
 

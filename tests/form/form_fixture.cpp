@@ -41,6 +41,11 @@ void TFakeWindow::ClickButton3() {
   Logic.Run(&TFormLogic::Button3Click);
 }
 
+void TFakeWindow::SetWaitCursor(bool Shown) {
+  Waiting = Shown;
+  if (Shown) ++WaitCursorShowings;
+}
+
 FormTest::FormTest() : FOldRegionalNames(GetRegionalNames()) {
   SetClock([] { return FixedToday(); });
   SetRegionalNames(FrenchRegionalNames());
@@ -58,8 +63,8 @@ FormTest::~FormTest() {
   SetRegionalNames(FOldRegionalNames);
 }
 
-void FormTest::NewWindow() {
-  Window = std::make_unique<TFakeWindow>();
+void FormTest::NewWindow(TEventReader Reader) {
+  Window = std::make_unique<TFakeWindow>(Reader);
   Window->Logic.SetDocumentFolder(DocumentFolder());
   Window->Logic.FormCreate();
 }
@@ -70,5 +75,7 @@ RegionalNames FrenchRegionalNames() {
   return {{"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
           {"janvier", "f\xe9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\xfbt", "septembre", "octobre",
            "novembre", "d\xe9"
-           "cembre"}};
+           "cembre"},
+          WesternCodePage,
+          "fr_FR.UTF-8"};
 }

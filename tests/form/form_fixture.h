@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,9 +47,16 @@ class TFakeWindow : public TFormView {
   std::optional<int> ChooserAnswer;  // nothing: the user cancels
   int Button3Clicks = 0;
   TBitmap Tile = MakeWeekendTile();
+  std::vector<std::string> Captions;  // each caption set, in order; none: the designed "Dayloom"
+  // The wait cursor; atomic, as a test may look at it from another thread
+  // while the window waits for a calendar.
+  std::atomic<bool> Waiting = false;
+  int WaitCursorShowings = 0;
 
   // After the fields, which it reads and sets.
-  TFormLogic Logic{*this};
+  TFormLogic Logic;
+
+  explicit TFakeWindow(TEventReader Reader = {}) : Logic(*this, Reader) {}
 
   int MonthIndex() const override { return Month; }
   void SetMonthIndex(int Index) override { Month = Index; }
@@ -66,6 +74,8 @@ class TFakeWindow : public TFormView {
   // As a platform clicks a button: the click event runs the handler.
   void ClickButton3() override;
   TBitmap& WeekendTile() override { return Tile; }
+  void SetCaption(const std::string& Text) override { Captions.push_back(Text); }
+  void SetWaitCursor(bool Shown) override;
 };
 
 class FormTest : public ::testing::Test {
@@ -73,8 +83,9 @@ class FormTest : public ::testing::Test {
   FormTest();
   ~FormTest() override;
 
-  // A window as at the program's start: created, not yet active.
-  void NewWindow();
+  // A window as at the program's start: created, not yet active; Reader
+  // reads its calendars.
+  void NewWindow(TEventReader Reader = {});
 
   // Puts the settings key in place holding the given value lines, such as
   // "\"WeekStart\"=\"0\"".

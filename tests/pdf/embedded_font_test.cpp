@@ -24,7 +24,7 @@ TShapedGlyph Glyph(std::uint32_t Id, std::uint32_t Cluster, bool RightToLeft = f
 // The map's "<glyph> <text>" lines, without the lines around them.
 LineList MapEntries(const TEmbeddedFont& Font) {
   TPDFBuffer stream;
-  WriteToUnicodeCMap(stream, Font.Glyphs());
+  WriteToUnicodeCMap(stream, Font.Codes());
   LineList entries;
   for (const std::string& line : Lines(stream.View()))
     if (line.size() > 1 && line[0] == '<' && line != "<0000> <FFFF>") entries.push_back(line);
@@ -42,6 +42,12 @@ TEST(EmbeddedFontTest, EachGlyphShowsTheCharactersOfItsCluster) {
       {"one glyph a letter", "\u015bx", {Glyph(4, 0), Glyph(5, 2)}, {"<0004> <015B>", "<0005> <0078>"}},
       {"a ligature shows all its letters", "fi", {Glyph(7, 0)}, {"<0007> <00660069>"}},
       {"of two glyphs for one letter the first shows it", "\u0e33", {Glyph(8, 0), Glyph(9, 0)}, {"<0008> <0E33>"}},
+      {"a vowel sign drawn before its consonant: one character each, in line order", "\u0915\u093f",
+       {Glyph(20, 0), Glyph(21, 0)}, {"<0014> <0915>", "<0015> <093F>"}},
+      {"a conjunct of two glyphs: the last takes what is left", "\u0938\u094d\u0924",
+       {Glyph(22, 0), Glyph(23, 0)}, {"<0016> <0938>", "<0017> <094D0924>"}},
+      {"right to left: a ZWNJ after its letter stands left of it", "\u0647\u200c",
+       {Glyph(3, 0, true), Glyph(24, 0, true)}, {"<0003> <200C>", "<0018> <0647>"}},
       {"a mark is a character of its own", "\u0e01\u0e48", {Glyph(10, 0), Glyph(11, 3)},
        {"<000A> <0E01>", "<000B> <0E48>"}},
       {"right to left: lam-alef's letters in the order they stand, glyphs in line order",
@@ -55,13 +61,33 @@ TEST(EmbeddedFontTest, EachGlyphShowsTheCharactersOfItsCluster) {
   }
 }
 
-TEST(EmbeddedFontTest, AGlyphKeepsTheFirstCharactersItShowed) {
+// A glyph drawn again for the same characters keeps its code; drawn for
+// other characters (the space's glyph standing for a ZWNJ, a letter that
+// shares its cluster with another glyph) it takes the lowest free code,
+// and the codes are no longer the glyph ids.
+TEST(EmbeddedFontTest, EachTextAGlyphShowsHasACodeOfItsOwn) {
   TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
-  font.AddText("a", {Glyph(3, 0)});
-  font.AddText("ba", {Glyph(4, 0), Glyph(3, 1)});
-  font.AddText("A", {Glyph(3, 0)});
-  EXPECT_EQ(MapEntries(font), (LineList{"<0003> <0061>", "<0004> <0062>"}));
-  EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{3, 4}));
+  EXPECT_EQ(font.AddText("a a", {Glyph(3, 0), Glyph(2, 1), Glyph(3, 2)}), (std::vector<std::uint16_t>{3, 2, 3}));
+  EXPECT_TRUE(font.CodesAreGlyphIds());
+  EXPECT_EQ(font.AddText("b\u200c", {Glyph(4, 0), Glyph(2, 1)}), (std::vector<std::uint16_t>{4, 1}));
+  EXPECT_FALSE(font.CodesAreGlyphIds());
+  EXPECT_EQ(font.AddText("ab", {Glyph(4, 0)}), (std::vector<std::uint16_t>{5}));
+  EXPECT_EQ(font.AddText("c", {Glyph(3, 0), Glyph(4, 0)}), (std::vector<std::uint16_t>{6, 7}));
+  EXPECT_EQ(font.AddText("b", {Glyph(4, 0)}), (std::vector<std::uint16_t>{4}));
+  EXPECT_EQ(MapEntries(font), (LineList{"<0001> <200C>", "<0002> <0020>", "<0003> <0061>", "<0004> <0062>",
+                                        "<0005> <00610062>", "<0006> <0063>"}));
+  EXPECT_EQ(font.GlyphIds(), (std::vector<std::uint32_t>{2, 3, 4}));
+  EXPECT_EQ(font.Codes().at(7).Glyph, 4u);
+  EXPECT_EQ(font.Codes().at(7).Text, "");
+}
+
+// A glyph whose id is a code another use took first gets the next free one.
+TEST(EmbeddedFontTest, AGlyphWhoseIdIsTakenGetsAFreeCode) {
+  TEmbeddedFont font(std::make_shared<TFakeFontFace>(), 1);
+  font.AddText("x", {Glyph(3, 0)});
+  EXPECT_EQ(font.AddText("y", {Glyph(3, 0)}), (std::vector<std::uint16_t>{1}));
+  EXPECT_EQ(font.AddText("z", {Glyph(1, 0)}), (std::vector<std::uint16_t>{2}));
+  EXPECT_EQ(MapEntries(font), (LineList{"<0001> <0079>", "<0002> <007A>", "<0003> <0078>"}));
 }
 
 TEST(EmbeddedFontTest, TheToUnicodeMapIsACMapOfAtMostAHundredEntriesABlock) {
@@ -74,7 +100,7 @@ TEST(EmbeddedFontTest, TheToUnicodeMapIsACMapOfAtMostAHundredEntriesABlock) {
   }
   font.AddText(text, glyphs);
   TPDFBuffer stream;
-  WriteToUnicodeCMap(stream, font.Glyphs());
+  WriteToUnicodeCMap(stream, font.Codes());
   const LineList lines = Lines(stream.View());
   ASSERT_EQ(lines.size(), 9u + 1 + 100 + 1 + 1 + 1 + 1 + 4);
   EXPECT_EQ(LineList(lines.begin(), lines.begin() + 11),
@@ -97,7 +123,7 @@ TEST(EmbeddedFontTest, WidthsComeInRunsOfConsecutiveGlyphsAtMostSixteenALine) {
   for (std::uint32_t id = 20; id < 37; ++id) glyphs.push_back(Glyph(id, 0));
   font.AddText("", glyphs);
   TPDFBuffer object;
-  WriteCidWidths(object, font.Glyphs());
+  WriteCidWidths(object, font.Codes());
   const std::string w = " 244";  // 500 units of 2048
   EXPECT_EQ(Lines(object.View()),
             (LineList{"/W [", "3 [ 278 556 ]", "9 [ 244 ]",
@@ -120,6 +146,30 @@ TEST(EmbeddedFontTest, ASubsetsNameIsSixCapitalsThatFollowFromItsGlyphs) {
   EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "FakeSans-Bold");
   face->MutableMetrics().PostScriptName = "";
   EXPECT_EQ(TEmbeddedFont(face, 1).BaseFont(false), "Font");
+}
+
+// Two subsets whose glyph ids differ in one byte only, whichever byte, are
+// two fonts to a reader and must not share a name: glyph 0x0103 is not
+// glyph 0x0203.
+TEST(EmbeddedFontTest, ASubsetsNameFollowsEveryByteOfItsGlyphIds) {
+  const auto face = std::make_shared<TFakeFontFace>();
+  const auto nameWith = [&face](std::uint32_t Id) {
+    TEmbeddedFont font(face, 1);
+    font.AddText("", {Glyph(3, 0), Glyph(Id, 0)});
+    return font.BaseFont(true);
+  };
+  struct Case {
+    const char* Byte;
+    std::uint32_t One;
+    std::uint32_t Other;
+  };
+  const Case cases[] = {
+      {"lowest", 0x00000104, 0x00000105},
+      {"second", 0x00000103, 0x00000203},
+      {"third", 0x00010003, 0x00020003},
+      {"highest", 0x01000003, 0x02000003},
+  };
+  for (const Case& c : cases) EXPECT_NE(nameWith(c.One), nameWith(c.Other)) << "ids differing in the " << c.Byte << " byte";
 }
 
 // The font is object 19, the descendant 20, the descriptor 21, the
@@ -154,7 +204,7 @@ TEST(EmbeddedFontTest, TheFontDictionariesNameEachOther) {
     WriteToUnicode(o, font, scratch);
   });
   TPDFBuffer map;
-  WriteToUnicodeCMap(map, font.Glyphs());
+  WriteToUnicodeCMap(map, font.Codes());
   EXPECT_EQ(toUnicode.front(), "<< /Length " + std::to_string(map.Size()) + " >>");
   EXPECT_EQ(toUnicode.at(1), "stream");
   EXPECT_EQ(toUnicode.back(), "endstream");

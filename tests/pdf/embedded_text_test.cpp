@@ -15,6 +15,7 @@
 #ifndef _WIN32
 #include "platform/posix/shaping_face.h"
 #endif
+#include "platform/code_page.h"
 #include "tests/pdf/pdf_test_support.h"
 
 namespace {
@@ -74,6 +75,16 @@ TEST_F(EmbeddedTextTest, TextsThatNeedNoFontKeepTheirBytes) {
     EXPECT_EQ(pdf, western);
     EXPECT_EQ(pdf.find("/FE1"), std::string::npos);
   }
+}
+
+// UTF-8 (code page 65001) that code page 1252 holds goes into the page as
+// its code page 1252 bytes in the standard font, as the same text in code
+// page 1252 does.
+TEST_F(EmbeddedTextTest, Utf8ThatCodePage1252HoldsGoesInAsItsBytes) {
+  const std::string western = MakeDocument([](TPrintPDF& w) { Text(w, 1252, 1, "f\xe9vrier 2025"); });
+  EXPECT_EQ(MakeDocument([](TPrintPDF& w) { Text(w, Utf8CodePage, 1, "f\u00e9vrier 2025"); }), western);
+  const std::string polish = MakeDocument([](TPrintPDF& w) { Text(w, Utf8CodePage, 1, "wrzesie\u0144"); });
+  EXPECT_NE(polish.find("/FE1 16 Tf"), std::string::npos);
 }
 
 // U+E000, a private-use character, is the first of code page 932's

@@ -21,9 +21,9 @@ TShapedGlyph Glyph(std::uint32_t Id, std::int32_t Advance, std::int32_t XOffset 
 
 LineList Draw(const std::shared_ptr<TFakeFontFace>& Face, int Size, const TShapedText& Glyphs, bool Bold = false) {
   TEmbeddedFont font(Face, 1);
-  font.AddText("", Glyphs);
+  const std::vector<std::uint16_t> codes = font.AddText("", Glyphs);
   TPDFBuffer content;
-  WriteGlyphText(content, font, Size, 24, 520, Glyphs, Bold);
+  WriteGlyphText(content, font, Size, 24, 520, Glyphs, codes, Bold);
   return Lines(content.View());
 }
 

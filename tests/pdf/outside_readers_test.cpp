@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
 
 #include "tests/pdf/pdf_test_support.h"
 
@@ -79,6 +85,49 @@ TEST_F(OutsideReadersTest, PdftotextReadsTheDrawnTextsBack) {
   EXPECT_NE(found.find("May 2024 (draft) \\ \xc3\xa9t\xc3\xa9"), std::string::npos) << found;
   EXPECT_NE(found.find("Wednesday"), std::string::npos) << found;
   EXPECT_NE(found.find("31"), std::string::npos) << found;
+}
+
+// The lines pdftotext reads from Pdf, without the direction marks it puts
+// around right-to-left runs and without the page's form feed.
+std::vector<std::string> PdftotextLines(const std::string& Pdf, const testing_support::TempFolder& Folder) {
+  const std::string text = Folder.File("page.txt");
+  const std::string log = Folder.File("pdftotext.log");
+  if (!RunTool("pdftotext -enc UTF-8 '" + Pdf + "' '" + text + "'", log)) return {ReadFile(log)};
+  std::string found = ReadFile(text);
+  for (const std::string_view mark : {"\u202a", "\u202b", "\u202c", "\f"})
+    for (std::size_t at; (at = found.find(mark)) != std::string::npos;) found.erase(at, mark.size());
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; start < found.size(); start = end + 1) {
+    end = std::min(found.find('\n', start), found.size());
+    if (end > start) lines.push_back(found.substr(start, end - start));
+  }
+  return lines;
+}
+
+// Texts in UTF-8 copy back as the very characters they had, whatever
+// glyphs shaping made of them: a ZWNJ that HarfBuzz draws with the space's
+// glyph on a page that also has a real space, Yiddish letters with points
+// that the font draws as one ligature each, a Devanagari vowel sign drawn
+// before its consonant, Arabic lam-alef.
+TEST_F(OutsideReadersTest, PdftotextCopiesEachTextAsTheCharactersItHad) {
+  const std::vector<std::string> texts = {
+      "\u0698\u0627\u0646\u0648\u06cc\u0647 2025",                          // Persian January, with a space
+      "\u0633\u0647\u200c\u0634\u0646\u0628\u0647",                          // Persian Tuesday, with a ZWNJ
+      "\u05e4\u05bf\u05e8\u05f2\u05b7\u05d8\u05d9\u05e7",                    // Yiddish Friday
+      "\u05de\u05d0\u05b8\u05e0\u05d8\u05d9\u05e7",                          // Yiddish Monday
+      "\u0930\u0935\u093f\u0935\u093e\u0930",                                // Hindi Sunday
+      "\u0627\u0644\u062b\u0644\u0627\u062b\u0627\u0621",                    // Arabic Tuesday, with lam-alef
+  };
+  MakeDocument([&texts](TPrintPDF& w) {
+    w.SetCodePage(Utf8CodePage);
+    w.Font().Face = 1;
+    w.Font().Size = 16;
+    for (std::size_t i = 0; i < texts.size(); ++i) w.TextOut(100, 100 + 60 * static_cast<int>(i), texts[i]);
+  });
+  EXPECT_EQ(PdftotextLines(Output(), Folder()), texts);
+  EXPECT_NE(ReadFile(Output()).find("/CIDToGIDMap "), std::string::npos);
+  const std::string log = Folder().File("qpdf.log");
+  EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
 }
 
 }  // namespace

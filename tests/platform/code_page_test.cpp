@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "tests/support/test_support.h"
@@ -62,6 +63,50 @@ TEST(CodePageToUtf8Test, ReadsTheCodePagesBytesAndAQuestionMarkForEachUndefinedB
       {"December 2024", 1252, "December 2024"},
   };
   for (const Case& c : cases) EXPECT_EQ(CodePageToUtf8(c.Bytes, c.CodePage), c.Utf8) << c.Bytes;
+}
+
+// Code page 65001 is UTF-8 itself: both ways the text stays, each stretch
+// that is no UTF-8 becoming "?".
+TEST(CodePageTest, CodePage65001IsUtf8) {
+  struct Case {
+    const char* Bytes;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8", "\u10d8\u10d0\u10dc\u10d5\u10d0\u10e0\u10d8"},
+      {"\u0633\u0647\u200c\u0634\u0646\u0628\u0647 \U0001D49C", "\u0633\u0647\u200c\u0634\u0646\u0628\u0647 \U0001D49C"},
+      {"a\xffz", "a?z"},
+      {"a\xe0\x80z", "a??z"},  // an overlong form's bytes, each a stretch of its own
+      {"\ufffd", "\ufffd"},    // the replacement character itself is UTF-8
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodePageToUtf8(c.Bytes, Utf8CodePage), c.Expected) << c.Bytes;
+    EXPECT_EQ(Utf8ToCodePage(c.Bytes, Utf8CodePage), c.Expected) << c.Bytes;
+  }
+}
+
+// Exactly: the bytes read back as the same text, or none at all.
+TEST(CodePageTest, AnExactConversionLosesNoCharacter) {
+  struct Case {
+    const char* Utf8;
+    int CodePage;
+    std::optional<std::string> Expected;
+  };
+  const Case cases[] = {
+      {"f\u00e9vrier", 1252, "f\xe9vrier"},
+      {"stycze\u0144", 1250, "stycze\xf1"},
+      {"stycze\u0144", 1252, std::nullopt},  // no best fit: "n" is not "\u0144"
+      {"mar\u021bi", 1250, std::nullopt},     // Romanian t with comma below: 1250 has only the cedilla
+      {"\u06cc\u06a9\u0634\u0646\u0628\u0647", 1256, std::nullopt},  // Persian yeh
+      {"\u043c\u0430\u0440\u0442", 1251, "\xec\xe0\xf0\xf2"},
+      {"\u0d2e", 1252, std::nullopt},
+      {"a?b", 1252, "a?b"},  // a question mark of the text's own
+      {"a\xffz", 1252, std::nullopt},
+      {"\u10d8\u10d0", Utf8CodePage, "\u10d8\u10d0"},
+      {"janvier", 99999, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePageExactly(c.Utf8, c.CodePage), c.Expected) << c.Utf8 << " in " << c.CodePage;
 }
 
 TEST(CodePageTest, AnUnknownCodePageGivesNothing) {

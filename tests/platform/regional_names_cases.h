@@ -5,9 +5,12 @@
 //
 // The names are written here byte by byte from each language's words and
 // its code page's table: 1252 é E9, û FB; 1250 ą B9, ł B3, ń F1, ś 9C,
-// ź 9F; 1251 а to я E0 to FF in alphabetical order. They stand as written
-// within a sentence, in lower case; where a system writes them with a
-// capital, the flags say so.
+// ź 9F; 1251 а to я E0 to FF in alphabetical order; 949 (Korean) 요 BF E4,
+// 일 C0 CF, 월 BF F9. Names that their code page cannot hold travel in
+// UTF-8 (code page 65001) and are written as their letters: Romanian,
+// whose "ț" code page 1250 lacks, and Hindi and Georgian, which have no
+// code page of their own. They stand as written within a sentence, in
+// lower case; where a system writes them with a capital, the flags say so.
 
 #include <array>
 #include <string>
@@ -53,6 +56,31 @@ inline const TLanguageNames LanguageNames[] = {
       "\xed\xee\xff\xe1\xf0\xfc",                      // ноябрь
       "\xe4\xe5\xea\xe0\xe1\xf0\xfc"},                 // декабрь
      true, true},
+    {"ro_RO", 65001,
+     {"duminică", "luni", "marți", "miercuri", "joi", "vineri", "sâmbătă"},
+     {"ianuarie", "februarie", "martie", "aprilie", "mai", "iunie", "iulie", "august", "septembrie", "octombrie",
+      "noiembrie", "decembrie"},
+     false, false},
+    {"hi_IN", 65001,
+     {"रविवार", "सोमवार", "मंगलवार", "बुधवार", "गुरुवार", "शुक्रवार", "शनिवार"},
+     {"जनवरी", "फ़रवरी", "मार्च", "अप्रैल", "मई", "जून", "जुलाई", "अगस्त", "सितंबर", "अक्तूबर", "नवंबर", "दिसंबर"},
+     false, false},
+    {"ka_GE", 65001,
+     {"კვირა", "ორშაბათი", "სამშაბათი", "ოთხშაბათი", "ხუთშაბათი", "პარასკევი", "შაბათი"},
+     {"იანვარი", "თებერვალი", "მარტი", "აპრილი", "მაისი", "ივნისი", "ივლისი", "აგვისტო", "სექტემბერი", "ოქტომბერი",
+      "ნოემბერი", "დეკემბერი"},
+     false, false},
+    {"ko_KR", 949,
+     {"\xc0\xcf\xbf\xe4\xc0\xcf",   // 일요일
+      "\xbf\xf9\xbf\xe4\xc0\xcf",   // 월요일
+      "\xc8\xad\xbf\xe4\xc0\xcf",   // 화요일
+      "\xbc\xf6\xbf\xe4\xc0\xcf",   // 수요일
+      "\xb8\xf1\xbf\xe4\xc0\xcf",   // 목요일
+      "\xb1\xdd\xbf\xe4\xc0\xcf",   // 금요일
+      "\xc5\xe4\xbf\xe4\xc0\xcf"},  // 토요일
+     {"1\xbf\xf9", "2\xbf\xf9", "3\xbf\xf9", "4\xbf\xf9", "5\xbf\xf9", "6\xbf\xf9", "7\xbf\xf9", "8\xbf\xf9", "9\xbf\xf9",
+      "10\xbf\xf9", "11\xbf\xf9", "12\xbf\xf9"},  // 1월 ... 12월
+     false, false},
 };
 
 // Name with its first letter, a lower-case Cyrillic one of code page

@@ -1,9 +1,11 @@
 // The regional names as Windows gives them, in the code page of the
-// user's language. Run once per language of the table, under wine with
-// LC_ALL set to fr_FR.UTF-8, pl_PL.UTF-8 or ru_RU.UTF-8 (wine makes it the
-// user's locale and picks the ANSI code page that goes with it). As wine's
-// locale data has them, every name is in lower case; Windows itself writes
-// the Russian months with a capital, which the test takes too.
+// user's language, or in UTF-8 where it cannot hold them. Run once per
+// language of the table, under wine with LC_ALL set to one of its locales
+// (wine makes it the user's locale and picks the ANSI code page that goes
+// with it: 1250 for Romanian, whose "ț" it lacks, 65001 for Hindi and
+// Georgian). As wine's locale data has them, every name is in lower case;
+// Windows itself writes the Russian months with a capital, which the test
+// takes too.
 
 #include <windows.h>
 
@@ -30,11 +32,13 @@ TEST(WindowsRegionalNamesTest, TheUsersLanguageGivesItsNamesInItsCodePage) {
   const TLanguageNames* expected = nullptr;
   for (const TLanguageNames& names : LanguageNames)
     if (locale == names.Locale) expected = &names;
-  ASSERT_NE(expected, nullptr) << "run with LC_ALL=fr_FR.UTF-8, pl_PL.UTF-8 or ru_RU.UTF-8; the locale is " << locale;
+  ASSERT_NE(expected, nullptr) << "run with LC_ALL set to a locale of the table; the locale is " << locale;
 
   const RegionalNames names = ReadSystemRegionalNames();
   EXPECT_EQ(names.CodePage, expected->CodePage);
-  EXPECT_EQ(static_cast<int>(GetACP()), expected->CodePage);
+  if (expected->CodePage != 65001) {
+    EXPECT_EQ(static_cast<int>(GetACP()), expected->CodePage);
+  }
   for (std::size_t day = 0; day < 7; ++day) EXPECT_EQ(names.LongDayNames[day], expected->Days[day]) << day;
   for (std::size_t month = 0; month < 12; ++month) {
     const std::string& name = names.LongMonthNames[month];

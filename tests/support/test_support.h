@@ -121,10 +121,6 @@ inline constexpr gid_t OrdinaryGroup = 65534;
 // Call uses must let other accounts pass through them.
 std::string InChildWithoutRoot(const std::function<std::string()>& Call);
 
-// A port on 127.0.0.1 that was free a moment ago: one where nothing
-// listens.
-int FreeLoopbackPort();
-
 // Runs Command with the shell, its output and errors going to the file
 // Log; true when it exits with 0. For the outside readers of the files the
 // program writes (qpdf, pdfinfo, pdftotext), which are Linux tools.

@@ -1,10 +1,6 @@
 // The helpers that differ on Linux: temporary folders, the environment,
-// the file size limit, a child process without root's rights, a free
-// port.
+// the file size limit and a child process without root's rights.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,18 +79,6 @@ std::string InChildWithoutRoot(const std::function<std::string()>& Call) {
 
 bool RunTool(const std::string& Command, const std::string& Log) {
   return std::system((Command + " >'" + Log + "' 2>&1").c_str()) == 0;
-}
-
-int FreeLoopbackPort() {
-  const int Socket = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof Address;
-  bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address);
-  getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length);
-  close(Socket);
-  return ntohs(Address.sin_port);
 }
 
 bool RunningUnderWine() { return false; }

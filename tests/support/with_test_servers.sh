@@ -34,14 +34,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 15 seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/wait_for.sh"
 
 # Debian's Python, which Radicale runs on (a python3 earlier in PATH may
 # be another, slower to start).

@@ -18,14 +18,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 15 seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/wait_for.sh"
 
 # A Windows path on drive C: as the Linux path inside the prefix.
 unix_path() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Dayloom.exe under wine, on an X server of its own with a window manager,
 # driven as a user drives it:
-#   window_under_wine.sh WORK PREFIX CONTROLS_TEST DAYLOOM RECORDER GOLDEN
+#   window_under_wine.sh WORK PREFIX CONTROLS_TEST DAYLOOM RECORDER GOLDEN INSTALLER
 # WORK     a folder for this run (emptied first); the screenshot goes beside it
 # PREFIX   the wine prefix of this test: its wine session is started with the
 #          X server, so that wine shows its windows there
@@ -11,9 +11,13 @@
 #          and .pdf files in the prefix: it records what the shell opens
 # GOLDEN   the HTML calendar for September 2024, weeks from Monday, weekends
 #          coloured, as the Linux program writes it
+# INSTALLER  the setup program: the installed Dayloom.exe, started from its
+#          Start-menu shortcut in its install folder, which it may not
+#          write (made immutable with chattr, since wine runs as root),
+#          makes a PDF with coloured weekends all the same
 # Exits 77 (skipped) only when Xvfb cannot start.
 set -euo pipefail
-work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6
+work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6 installer=$7
 session="$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-session.sh"
 
 # What the screen showed goes beside the run's folder for people to look at.
@@ -23,19 +27,15 @@ fail() {
   exit 1
 }
 
-# Waits up to 15 seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/wait_for.sh"
 
 rm -rf "$work"
 mkdir -p "$work/program"
 pids=()
+program_files="$prefix/drive_c/Program Files/Dayloom"
+locked=
 cleanup() {
+  if [ -n "$locked" ]; then chattr -i "$locked" || true; fi
   "$session" stop "$prefix" || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
@@ -126,9 +126,50 @@ import -window root "$work/../dayloom-window.png"
 # Closing the window ends the program. Alt+F4 goes to the active window
 # through XTEST, as a person's keyboard does: a key sent to the window
 # itself would send its release to a window the press has just destroyed.
-xdotool windowactivate --sync "$window"
-xdotool key alt+F4
+close_window() {
+  xdotool windowactivate --sync "$window"
+  xdotool key alt+F4
+}
+close_window
 ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
 wait_for ended || fail "the program did not end when its window closed"
 wait "$program" || fail "the program ended with status $?"
 echo "the window passed"
+
+echo "== the installed program from its Start-menu shortcut, its folder read-only"
+wine "$installer" /S
+[ -f "$program_files/Dayloom.exe" ] || fail "the install left out Dayloom.exe"
+chattr +i "$program_files"
+locked=$program_files
+touch "$program_files/probe" 2>/dev/null && fail "the install folder can still be written"
+local_app_data=$(wine cmd /c echo '%LOCALAPPDATA%' | tr -d '\r')
+installed_pdf="$local_app_data\\Dayloom\\calendar.pdf"
+installed_pdf_file="$prefix/drive_c${installed_pdf#[Cc]:}"
+installed_pdf_file=${installed_pdf_file//\\//}
+rm -f "$opened" "$work/program/folder.txt" "$installed_pdf_file"
+wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Dayloom.lnk'
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) ||
+  fail "no window appeared from the shortcut"
+wait_for framed || fail "the window manager never framed the installed program's window"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+# September, 2024, Monday, coloured weekends; then the PDF box and "Create
+# and view".
+xdotool key --delay 80 Tab s Tab 2 0 2 4 Tab m Tab space
+xdotool mousemove --window "$window" 82 288 click 1 sleep 0.3 mousemove --window "$window" 276 331 click 1
+wait_for test -s "$opened" || fail "no viewer was started for the installed program's calendar.pdf"
+grep -qxF "$installed_pdf" "$opened" || fail "the viewer got $(cat "$opened"), not $installed_pdf"
+folder=$(tr -d '\r\n' <"$work/program/folder.txt")
+[ "$folder" = 'C:\Program Files\Dayloom' ] || fail "the installed program ran in $folder, not its install folder"
+qpdf --check "$installed_pdf_file" >/dev/null || fail "the installed program's calendar.pdf does not pass qpdf --check"
+tiles=$(grep -ac '/Subtype /Image' "$installed_pdf_file" || true)
+[ "$tiles" = 12 ] || fail "the installed program's calendar.pdf has $tiles pictures, not the 12 weekend tiles"
+close_window
+gone() { ! xdotool search --onlyvisible --name '^Dayloom$' >/dev/null; }
+wait_for gone || fail "the installed program's window did not close"
+left=$(find "$prefix/drive_c" "$work" -name '~tmpim*' -o -name 'dayloom.tmp-*' | head -n 5)
+[ -z "$left" ] || fail "temporary picture files were left: $left"
+chattr -i "$program_files"
+locked=
+wine 'C:\Program Files\Dayloom\Uninstall.exe' /S
+echo "the installed program passed"
