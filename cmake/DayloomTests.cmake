@@ -64,3 +64,23 @@ function(dayloom_test_path out path)
     set(${out} "${path}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# The test Name: Command run by tests/support/with_test_servers.sh with
+# the servers that the address tests fetch from on loopback (Radicale
+# holding tests/support/server_calendar.ics, a server of redirects, sizes
+# and slow answers, the same over TLS, a port where nothing listens), which
+# it names in the command's environment and stops afterwards.
+function(dayloom_add_server_test name)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with_test_servers.sh ${CMAKE_CURRENT_BINARY_DIR}/${name}-servers
+      ${PROJECT_SOURCE_DIR}/tests/support/server_calendar.ics ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+  if(DAYLOOM_TESTS_UNDER_WINE)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+  endif()
+endfunction()
+
+# The GoogleTest program Target as one test run with the test servers.
+function(dayloom_add_server_test_program target)
+  dayloom_add_server_test(${target} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
+endfunction()

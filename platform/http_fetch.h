@@ -16,9 +16,11 @@ struct TFetchLimits {
   int TotalTimeoutSeconds = 120;
 };
 
-// Why an address could not be fetched, in a few words: "HTTP 404 Not
-// Found", "could not connect", "timed out after 120 s", "larger than
-// 64 MiB", "certificate not trusted". The caller names the address.
+// Why an address could not be fetched, in a few words, the same on both
+// systems: "HTTP 404 Not Found", "could not connect", "could not connect
+// within 15 s", "timed out after 120 s", "larger than 64 MiB", "more than
+// 8 redirects", "redirected to a non-http address", "not an http or https
+// address", "certificate not trusted". The caller names the address.
 class EFetchError : public Exception {
  public:
   using Exception::Exception;

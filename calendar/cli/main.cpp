@@ -11,6 +11,7 @@
 #include "calendar/cli/command_line.h"
 #include "calendar/cli/fixed_clock.h"
 #include "platform/shell.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -26,8 +27,12 @@ int ReportUsageError(const EUsageError& Error) {
 
 int MakeCalendar(const CliOptions& Options) {
   UseFixedTimeFromEnvironment();
+  // A calendar on standard input is read as it is, and the agenda written
+  // as it is, on Windows too.
+  ReadStandardInputAsBytes();
   try {
     if (Options.Agenda) {
+      WriteStandardOutputAsBytes();
       std::cout << AgendaFromOptions(Options, Warn) << std::flush;
       return 0;
     }

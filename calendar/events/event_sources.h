@@ -3,7 +3,8 @@
 // A source is a file path, "-" for standard input, or an http://,
 // https:// or webcal:// address (webcal meaning https). libical reads
 // and expands them; on Linux it is loaded, with libcurl, only by a run
-// that asks for events (posix/events_module_loader.cpp).
+// that asks for events (posix/events_module_loader.cpp), on Windows it is
+// linked into the program, with WinHTTP for addresses.
 
 #include <functional>
 #include <string>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/events/event_sources.h"
+#include "calendar/events/reader.h"
 
 struct TEventsModule {
   // As IsKnownTimeZone and ReadEvents (event_sources.h).
@@ -17,7 +18,3 @@ struct TEventsModule {
 
 // The module's entry point: extern "C" const TEventsModule* DayloomEventsModule().
 inline constexpr char EventsModuleEntry[] = "DayloomEventsModule";
-
-// The module's own implementation (read_events.cpp).
-bool IsKnownTimeZoneInReader(const std::string& Name);
-TEventList ReadEventsInReader(const TEventQuery& Query, const TEventWarningSink& Warn);

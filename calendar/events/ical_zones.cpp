@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "calendar/events/zone_database.h"
+
 namespace {
 
 // libical's prefix of the TZIDs it writes itself.
@@ -39,7 +41,9 @@ icaltimezone* BuiltinZone(const std::string& Name) {
     if (Location.substr(0, 7) == "Tzfile/") Location.remove_prefix(7);
   }
   if (!HasZoneNameShape(Location)) return nullptr;
-  return icaltimezone_get_builtin_timezone(std::string(Location).c_str());
+  // libical's own UTC, whatever the zone database holds.
+  if (Location == "UTC" || Location == "GMT") return icaltimezone_get_utc_timezone();
+  return ZoneInDatabase(Location);
 }
 
 icaltimezone* ZoneOfTzid(icalproperty* Property, icalcomponent* Calendar, bool& Unknown) {

@@ -1,7 +1,8 @@
 #pragma once
-// Time zones by name, from libical's zone database (on Linux the
-// system's zoneinfo files). A name from a calendar is looked up only when
-// it has the shape of a zone name, so that a TZID never names a file.
+// Time zones by name, from the zone database (zone_database.h: on Linux
+// the system's zoneinfo files, on Windows the zones the program carries).
+// A name from a calendar is looked up only when it has the shape of a zone
+// name, so that a TZID never names a file.
 
 #include <string>
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "calendar/events/events_module.h"
 #include "calendar/events/ical_occurrences.h"
 #include "calendar/events/ical_zones.h"
+#include "calendar/events/reader.h"
 #include "calendar/events/source_text.h"
 
 bool IsKnownTimeZoneInReader(const std::string& Name) { return BuiltinZone(Name) != nullptr; }

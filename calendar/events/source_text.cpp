@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "calendar/events/event_sources.h"
+#include "platform/byte_size_text.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ TSourceKind KindOf(const std::string& Source) {
   return TSourceKind::OtherScheme;
 }
 
-std::string SizeText(std::size_t Bytes) {
-  if (Bytes % (std::size_t{1} << 20) == 0) return std::to_string(Bytes >> 20) + " MiB";
-  return std::to_string(Bytes) + " bytes";
-}
-
 [[noreturn]] void Fail(const std::string& Source, const std::string& Reason) {
   throw EEventSourceError(SourceName(Source) + ": " + Reason);
 }
@@ -66,7 +62,7 @@ std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t
   while (true) {
     const std::size_t Read = std::fread(Buffer, 1, sizeof Buffer, Stream);
     if (Read > 0) {
-      if (Text.size() + Read > MaxBytes) Fail(Source, "larger than " + SizeText(MaxBytes));
+      if (Text.size() + Read > MaxBytes) Fail(Source, "larger than " + ByteSizeText(MaxBytes));
       Text.append(Buffer, Read);
     }
     if (Read < sizeof Buffer) break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/engine/names.h"
+#include "calendar/events/event_sources.h"
 #include "calendar/win32/Unit1.h"
 #include "platform/regional_names.h"
 #include "platform/windows/wide_text.h"
@@ -27,18 +28,9 @@ std::vector<std::string> CalendarArguments() {
   return Arguments;
 }
 
-// The events reader, where the Windows build has one.
-TEventReader EventReader() {
-#ifdef DAYLOOM_EVENTS_READER
-  return {&IsKnownTimeZone, &ReadEvents};
-#else
-  return {};
-#endif
-}
-
 // Runs the window until it is closed; its exit code.
 int RunForm1(HINSTANCE Instance, int CmdShow) {
-  TForm1 Form1(Instance, EventReader());
+  TForm1 Form1(Instance, {&IsKnownTimeZone, &ReadEvents});
   Form1.Logic().OpenCalendars(CalendarArguments());
   Form1.Show(CmdShow);
   // The dialog keys (Tab, Enter, Esc, the arrows between controls) as in a

@@ -1,6 +1,7 @@
 ; The Dayloom installer: Dayloom.exe and dayloom-cli.exe under Program
-; Files, a Start-menu shortcut and an uninstaller. packaging/windows/
-; CMakeLists.txt runs makensis with the files' places:
+; Files, a Start-menu shortcut, Dayloom under "Open with" for .ics files
+; and an uninstaller. packaging/windows/CMakeLists.txt runs makensis with
+; the files' places:
 ;   -DVERSION=3.1 -DPROGRAM=Dayloom.exe -DCLI=dayloom-cli.exe
 ;   -DMARKER=installed.txt -DICON=dayloom.ico -DOUTFILE=Dayloom-3.1-setup.exe
 ; A silent install or uninstall takes /S.
@@ -12,6 +13,10 @@ SetCompressor /SOLID lzma
 !include MUI2.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dayloom"
+; Dayloom's kind of file, which "Open with" offers for .ics files.
+!define PROGID "Dayloom.Calendar"
+!define PROGID_KEY "Software\Classes\${PROGID}"
+!define ICS_OPEN_WITH_KEY "Software\Classes\.ics\OpenWithProgids"
 
 Name "Dayloom ${VERSION}"
 OutFile "${OUTFILE}"
@@ -56,6 +61,16 @@ Section "Dayloom"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+  ; Offered under "Open with" for .ics files, for every user as the
+  ; install is. The default program for .ics (the value of .ics itself)
+  ; stays the user's choice.
+  WriteRegStr HKLM "${PROGID_KEY}" "" "Calendar"
+  WriteRegStr HKLM "${PROGID_KEY}\DefaultIcon" "" "$INSTDIR\Dayloom.exe,0"
+  WriteRegStr HKLM "${PROGID_KEY}\shell\open\command" "" '"$INSTDIR\Dayloom.exe" "%1"'
+  WriteRegStr HKLM "${ICS_OPEN_WITH_KEY}" "${PROGID}" ""
+  ; Explorer reads the associations again.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 ; The calendars a user made and the user's two settings stay.
@@ -68,4 +83,8 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; Other programs' entries under .ics stay.
+  DeleteRegValue HKLM "${ICS_OPEN_WITH_KEY}" "${PROGID}"
+  DeleteRegKey HKLM "${PROGID_KEY}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

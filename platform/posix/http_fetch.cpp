@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/byte_size_text.h"
+
 namespace {
 
 struct TCurlFree {
@@ -47,11 +49,6 @@ std::size_t TakeHeader(char* Data, std::size_t Size, std::size_t Count, void* Co
   return Size * Count;
 }
 
-std::string SizeText(std::size_t Bytes) {
-  if (Bytes % (std::size_t{1} << 20) == 0) return std::to_string(Bytes >> 20) + " MiB";
-  return std::to_string(Bytes) + " bytes";
-}
-
 // "HTTP 404 Not Found" from the status line "HTTP/1.1 404 Not Found" (HTTP/2
 // has no reason phrase: "HTTP 404").
 std::string StatusText(long Code, const std::string& StatusLine) {
@@ -63,10 +60,10 @@ std::string StatusText(long Code, const std::string& StatusLine) {
 }
 
 std::string FailureText(CURLcode Code, const TTransfer& Transfer, const TFetchLimits& Limits) {
-  if (Transfer.TooLarge || Code == CURLE_FILESIZE_EXCEEDED) return "larger than " + SizeText(Limits.MaxBytes);
+  if (Transfer.TooLarge || Code == CURLE_FILESIZE_EXCEEDED) return "larger than " + ByteSizeText(Limits.MaxBytes);
   switch (Code) {
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return "not an http or https address";
+    case CURLE_UNSUPPORTED_PROTOCOL:  // the address itself is http or https (IsHttpAddress)
+      return "redirected to a non-http address";
     case CURLE_URL_MALFORMAT:
       return "not a valid address";
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -86,6 +83,18 @@ std::string FailureText(CURLcode Code, const TTransfer& Transfer, const TFetchLi
   }
 }
 
+// Whether Url starts with http:// or https://, in any case: curl would
+// take "calendar.ics" for http://calendar.ics.
+bool IsHttpAddress(std::string_view Url) {
+  const auto StartsWith = [Url](std::string_view Scheme) {
+    if (Url.size() < Scheme.size()) return false;
+    for (std::size_t Index = 0; Index < Scheme.size(); ++Index)
+      if (std::tolower(static_cast<unsigned char>(Url[Index])) != Scheme[Index]) return false;
+    return true;
+  };
+  return StartsWith("http://") || StartsWith("https://");
+}
+
 CURL* NewHandle() {
   static std::once_flag Initialised;
   std::call_once(Initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -95,6 +104,7 @@ CURL* NewHandle() {
 }  // namespace
 
 std::string FetchAddress(const std::string& Url, const TFetchLimits& Limits) {
+  if (!IsHttpAddress(Url)) throw EFetchError("not an http or https address");
   const std::unique_ptr<CURL, TCurlFree> Handle(NewHandle());
   if (!Handle) throw EFetchError("cannot start a transfer");
   CURL* const Curl = Handle.get();
@@ -122,11 +132,12 @@ std::string FetchAddress(const std::string& Url, const TFetchLimits& Limits) {
 
   const CURLcode Result = curl_easy_perform(Curl);
   if (Result == CURLE_OPERATION_TIMEDOUT) {
-    // Which time-out struck: the connection's, or the whole transfer's.
+    // Which time-out struck: the connection's, or the whole fetch's.
     curl_off_t Connected = 0;
     curl_easy_getinfo(Curl, CURLINFO_CONNECT_TIME_T, &Connected);
-    const int Seconds = Connected == 0 ? Limits.ConnectTimeoutSeconds : Limits.TotalTimeoutSeconds;
-    throw EFetchError("timed out after " + std::to_string(Seconds) + " s");
+    if (Connected == 0 && Limits.ConnectTimeoutSeconds < Limits.TotalTimeoutSeconds)
+      throw EFetchError("could not connect within " + std::to_string(Limits.ConnectTimeoutSeconds) + " s");
+    throw EFetchError("timed out after " + std::to_string(Limits.TotalTimeoutSeconds) + " s");
   }
   if (Result != CURLE_OK) throw EFetchError(FailureText(Result, Transfer, Limits));
   long Code = 0;

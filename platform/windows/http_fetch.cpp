@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_size_text.h"
 #include "platform/http_fetch.h"
 #include "platform/windows/wide_text.h"
 
@@ -31,14 +32,6 @@ class THandle {
  private:
   HINTERNET FHandle;
 };
-
-// "64 MiB", "512 KiB" or "100 bytes": the cap as it reads best.
-std::string SizeText(std::size_t Bytes) {
-  constexpr std::size_t KiB = 1024, MiB = KiB * KiB;
-  if (Bytes >= MiB && Bytes % MiB == 0) return std::to_string(Bytes / MiB) + " MiB";
-  if (Bytes >= KiB && Bytes % KiB == 0) return std::to_string(Bytes / KiB) + " KiB";
-  return std::to_string(Bytes) + " bytes";
-}
 
 // The time a whole fetch may take, redirects included.
 class TDeadline {
@@ -229,7 +222,7 @@ class TFetch {
   }
 
   std::string Body(HINTERNET Request) const {
-    const EFetchError tooLarge("larger than " + SizeText(FLimits.MaxBytes));
+    const EFetchError tooLarge("larger than " + ByteSizeText(FLimits.MaxBytes));
     // A length announced beyond the cap is refused before any of it is read.
     const std::string announced = WideToUtf8(Header(Request, WINHTTP_QUERY_CONTENT_LENGTH));
     unsigned long long length = 0;

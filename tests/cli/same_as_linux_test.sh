@@ -4,16 +4,35 @@
 # must be the same bytes, the PDFs the same apart from the creation date
 # and the title's x (each measures the title in its own window font).
 # Requests name the week start and the names, so that no stored setting
-# plays a part. Usage (CTest sets WINEPREFIX and WINEDEBUG):
-#   same_as_linux_test.sh LINUX_CLI WINDOWS_CLI
+# plays a part. With events: the agenda of each calendar of the events
+# reader's hand-counted table, with TZ set to the case's zone for both
+# (wine gives Windows the zone TZ names), the same bytes; calendars with
+# the table's events, the same HTML; a calendar on standard input and one
+# at an address on Radicale, the same agenda; a source that fails, the
+# same message. Usage (CTest sets WINEPREFIX and WINEDEBUG, and runs it
+# under tests/support/with_test_servers.sh, which names Radicale and a
+# closed port in DAYLOOM_TEST_RADICALE and DAYLOOM_TEST_CLOSED):
+#   same_as_linux_test.sh LINUX_CLI WINDOWS_CLI TABLE_WRITER
+# TABLE_WRITER is the Windows program that writes the table's calendars
+# (tests/events/write_recurrence_table.cpp).
 set -u
 linux_cli=$1
 windows_cli=$2
+table_writer=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export DAYLOOM_FIXED_TIME=20240915103000
 passed=0
 failed=0
+
+# The table's calendars, NAME.ics, and its cases, "NAME ZONE YEAR MONTH
+# MONTHS" a line, in cases.txt.
+table=$work/table
+mkdir -p "$table"
+if ! wine "$table_writer" "Z:$table" || [ ! -s "$table/cases.txt" ]; then
+  echo "FAILED: the table's calendars could not be written"
+  exit 1
+fi
 
 # The parts of a PDF that may differ, masked: the date, and the x of the
 # title (drawn in the 36-point font).
@@ -22,14 +41,30 @@ masked() {
                           s{(/F2 36 Tf\r\n)-?\d+ }{${1}x }g' "$1"
 }
 
+# The arguments with @TABLE@ made the table's folder as each tool reaches
+# it: the Linux path, and the same on wine's drive Z:.
+linux_arguments=()
+windows_arguments=()
+table_arguments() {
+  linux_arguments=()
+  windows_arguments=()
+  local argument
+  for argument in "$@"; do
+    linux_arguments+=("${argument//@TABLE@/$table}")
+    windows_arguments+=("${argument//@TABLE@/Z:$table}")
+  done
+}
+
 # compare LABEL LOCALE ARGUMENTS...
 compare() {
   local label=$1 locale=$2
   shift 2
+  table_arguments "$@"
   local case_folder=$work/$((passed + failed))
   mkdir -p "$case_folder/linux" "$case_folder/windows"
-  (cd "$case_folder/linux" && LC_ALL=$locale "$linux_cli" "$@" --output "$case_folder/linux" >/dev/null) &&
-    (cd "$case_folder/windows" && LC_ALL=$locale wine "$windows_cli" "$@" --output "Z:$case_folder/windows" >/dev/null)
+  (cd "$case_folder/linux" && LC_ALL=$locale "$linux_cli" "${linux_arguments[@]}" --output "$case_folder/linux" >/dev/null) &&
+    (cd "$case_folder/windows" &&
+      LC_ALL=$locale wine "$windows_cli" "${windows_arguments[@]}" --output "Z:$case_folder/windows" >/dev/null)
   local status=$?
   local linux_file windows_file
   linux_file=$(ls "$case_folder"/linux/calendar.* 2>/dev/null | head -n 1)
@@ -61,6 +96,71 @@ compare "PDF, tiles for 192 pixels per inch" C --pdf --month 6 --year 2025 --wee
   --dpi 192
 compare "PDF, three months" C --pdf --month 11 --year 2024 --week-start sunday --english --months 3 --weekends
 compare "PDF, French names" fr_FR.UTF-8 --pdf --month 2 --year 2024 --week-start sunday --localized --weekends
+
+# compare_output LABEL INPUT ARGUMENTS...: what both tools print, reading
+# INPUT (a file) on their standard input: the same status, the same bytes
+# on standard output, and the same lines on standard error (whose line
+# ends are Windows' own on Windows).
+compare_output() {
+  local label=$1 input=$2
+  shift 2
+  table_arguments "$@"
+  local case_folder=$work/$((passed + failed))
+  mkdir -p "$case_folder"
+  local linux_status=0 windows_status=0
+  (cd "$case_folder" && "$linux_cli" "${linux_arguments[@]}" <"$input" >linux.out 2>linux.err) || linux_status=$?
+  (cd "$case_folder" && wine "$windows_cli" "${windows_arguments[@]}" <"$input" >windows.out 2>windows.err) ||
+    windows_status=$?
+  tr -d '\r' <"$case_folder/windows.err" >"$case_folder/windows.err.lines"
+  if [ "$linux_status" -ne "$windows_status" ]; then
+    echo "FAILED: $label: status $linux_status on Linux, $windows_status on Windows"
+    cat "$case_folder/windows.err"
+    failed=$((failed + 1))
+  elif ! cmp -s "$case_folder/linux.out" "$case_folder/windows.out"; then
+    echo "FAILED: $label: the output differs"
+    diff "$case_folder/linux.out" "$case_folder/windows.out" | head -n 10
+    failed=$((failed + 1))
+  elif ! cmp -s "$case_folder/linux.err" "$case_folder/windows.err.lines"; then
+    echo "FAILED: $label: the errors differ"
+    diff "$case_folder/linux.err" "$case_folder/windows.err.lines" | head -n 10
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
+  fi
+}
+
+# The table's agendas, each in its case's zone as the system's.
+while read -r name zone year month months; do
+  TZ=$zone compare_output "agenda of $name in $zone" /dev/null --events "@TABLE@/$name.ics" --agenda \
+    --month "$month" --year "$year" --months "$months"
+done <"$table/cases.txt"
+
+# Calendars with every calendar of the table on them.
+every_calendar=()
+for calendar in "$table"/*.ics; do every_calendar+=(--events "@TABLE@/$(basename "$calendar")"); done
+compare "HTML with events, September and October" C --month 9 --year 2024 --months 2 --week-start monday \
+  --english --timezone Europe/Berlin "${every_calendar[@]}"
+TZ=Australia/Sydney compare "HTML with events, French names, the system's zone" fr_FR.UTF-8 --month 3 --year 2024 \
+  --week-start monday --localized --weekends --week-numbers "${every_calendar[@]}"
+compare "HTML with events in no printed day" C --month 6 --year 2030 --week-start sunday --english \
+  --timezone Asia/Tokyo "${every_calendar[@]}"
+
+# Standard input is read as bytes: a Ctrl-Z in a title does not end it.
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Ctrl\032Z\r\nDTSTART;VALUE=DATE:20240912\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:after\r\nSUMMARY:After it\r\nDTSTART:20240913T080000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  >"$work/standard-input.ics"
+compare_output "agenda from standard input" "$work/standard-input.ics" --events - --agenda --month 9 --year 2024 \
+  --timezone UTC
+
+# Addresses: a collection on Radicale, a missing one, and a closed port.
+if [ -z "${DAYLOOM_TEST_RADICALE:-}" ] || [ -z "${DAYLOOM_TEST_CLOSED:-}" ]; then
+  echo "FAILED: no test servers: run under with_test_servers.sh"
+  failed=$((failed + 1))
+else
+  compare_output "agenda of a Radicale collection" /dev/null --events "$DAYLOOM_TEST_RADICALE/user/calendar/" \
+    --agenda --month 9 --year 2024 --timezone America/New_York
+  compare_output "a missing collection" /dev/null --events "$DAYLOOM_TEST_RADICALE/user/missing/" --agenda
+  compare_output "nothing listens" /dev/null --events "$DAYLOOM_TEST_CLOSED/calendar.ics" --agenda
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

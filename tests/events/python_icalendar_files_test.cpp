@@ -101,7 +101,7 @@ class PythonIcalendarFiles : public ::testing::TestWithParam<TFileCase> {};
 
 TEST_P(PythonIcalendarFiles, AgendaIsTheHandCountedOne) {
   const TFileCase& Case = GetParam();
-  const std::string Text = testing_support::ReadFile("/usr/lib/python3/dist-packages/icalendar/tests/" + Case.File);
+  const std::string Text = testing_support::ReadFile(DAYLOOM_PYTHON_ICALENDAR_TESTS + Case.File);
   ASSERT_FALSE(Text.empty()) << "scripts/deps installs python3-icalendar";
   const auto Result =
       events_testing::AgendaOf(Text, "UTC", events_testing::MonthsWindow(Case.Year, Case.Month, Case.Months));

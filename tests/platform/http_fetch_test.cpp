@@ -1,9 +1,11 @@
-// Fetching addresses from real servers on loopback, which
-// tests/support/with_test_servers.sh starts around this program and names
-// in the environment: Radicale holding address_calendar.ics in the
-// collection /user/calendar/, a server of redirects, sizes and slow
-// answers (also over TLS, with a certificate that nothing trusts), and a
-// port where nothing listens.
+// FetchAddress, the same contract on both systems (libcurl on Linux,
+// WinHTTP on Windows): the body of a 2xx answer after redirects, every
+// other end an EFetchError that says why in the same few words. From real
+// servers on loopback, which tests/support/with_test_servers.sh starts
+// around this program and names in the environment: Radicale holding
+// tests/support/server_calendar.ics in the collection /user/calendar/, a
+// server of redirects, sizes and slow answers (also over TLS, with a
+// certificate that nothing trusts), and a port where nothing listens.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,7 @@ TEST_F(FetchAddressTest, GetsTheWholeCalendarOfARadicaleCollection) {
   EXPECT_NE(body.find("UID:harvest-fair@dayloom.test\r\n"), std::string::npos) << body;
   EXPECT_NE(body.find("SUMMARY:Harvest fair \xe2\x80\x93 K\xc3\xbcrbisfest\r\n"), std::string::npos) << body;
   EXPECT_NE(body.find("UID:choir@dayloom.test\r\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("RRULE:FREQ=WEEKLY;COUNT=3\r\n"), std::string::npos) << body;
   EXPECT_NE(body.find("END:VCALENDAR"), std::string::npos) << body;
 }
 
@@ -58,9 +61,13 @@ TEST_F(FetchAddressTest, FollowsRedirectsUpToTheLimit) {
   // Absolute and relative Locations in turn, over a chain as long as the limit.
   EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/redirect/3", Limits(1024, 3)), "arrived");
   EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/redirect/8"), "arrived");
-  // Up to the cap exactly, with a length and without one.
+  // A permanent redirect to a path on the same server.
+  EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/moved-to//bytes/7"), "xxxxxxx");
+  // Up to the cap exactly: with a length, in chunks, and ended by the
+  // connection's end.
   EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/bytes/1000", Limits(1000)), std::string(1000, 'x'));
   EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/stream/10000", Limits(10000)), std::string(10000, 'x'));
+  EXPECT_EQ(FetchAddress(Server("DAYLOOM_TEST_HTTP") + "/unannounced/4096", Limits(4096)), std::string(4096, 'x'));
 }
 
 struct TFailure {
@@ -74,6 +81,7 @@ struct TFailure {
 const TFailure Failures[] = {
     {"missing collection", "DAYLOOM_TEST_RADICALE", "/user/missing/", {}, "HTTP 404 Not Found"},
     {"server error", "DAYLOOM_TEST_HTTP", "/status/500", {}, "HTTP 500 Internal Server Error"},
+    {"a status of its own", "DAYLOOM_TEST_HTTP", "/status/418", {}, "HTTP 418 I'm a Teapot"},
     {"nothing listens", "DAYLOOM_TEST_CLOSED", "/calendar.ics", {}, "could not connect"},
     {"one redirect too many", "DAYLOOM_TEST_HTTP", "/redirect/4", Limits(1024, 3), "more than 3 redirects"},
     {"redirects beyond the default limit", "DAYLOOM_TEST_HTTP", "/redirect/9", {}, "more than 8 redirects"},
@@ -85,16 +93,19 @@ const TFailure Failures[] = {
     {"calendar over the cap", "DAYLOOM_TEST_RADICALE", "/user/calendar/", Limits(100), "larger than 100 bytes"},
     {"length over the cap", "DAYLOOM_TEST_HTTP", "/bytes/1025", Limits(1024), "larger than 1 KiB"},
     {"stream over the cap", "DAYLOOM_TEST_HTTP", "/stream/10001", Limits(10000), "larger than 10000 bytes"},
+    {"unannounced body over the cap", "DAYLOOM_TEST_HTTP", "/unannounced/4097", Limits(4096), "larger than 4 KiB"},
     {"default cap", "DAYLOOM_TEST_HTTP", "/bytes/67108865", {}, "larger than 64 MiB"},
-    {"slow answer", "DAYLOOM_TEST_HTTP", "/slow/10", Limits(1024, 8, 1), "timed out after 1 s"},
+    {"slow body", "DAYLOOM_TEST_HTTP", "/slow/10", Limits(1024, 8, 1), "timed out after 1 s"},
+    {"late answer", "DAYLOOM_TEST_HTTP", "/wait/10", Limits(1024, 8, 1), "timed out after 1 s"},
     {"ftp address", nullptr, "ftp://127.0.0.1/calendar.ics", {}, "not an http or https address"},
     {"webcal address", nullptr, "webcal://127.0.0.1/calendar.ics", {}, "not an http or https address"},
+    {"file address", nullptr, "file:///etc/passwd", {}, "not an http or https address"},
     {"no address at all", nullptr, "calendar.ics", {}, "not an http or https address"},
 };
 
-// TLS is verified: a certificate that nothing trusts is refused. Windows
-// names the reason; wine's WinHTTP says only that the secure connection
-// failed.
+// TLS is verified: a certificate that nothing trusts is refused. libcurl
+// and Windows name the reason; wine's WinHTTP says only that the secure
+// connection failed.
 TEST_F(FetchAddressTest, RefusesACertificateThatNothingTrusts) {
   const std::string error = ErrorOf(Server("DAYLOOM_TEST_HTTPS") + "/bytes/10", {});
   EXPECT_TRUE(error == "certificate not trusted" || error == "secure connection failed") << error;

@@ -7,11 +7,15 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
 
     /redirect/N      N more redirects, then 200 "arrived": an odd N gives an
                      absolute Location, an even N one relative to the path
-    /redirect-to/X   a redirect to the address X, the rest of the path
+    /redirect-to/X   a redirect (302) to the address X, the rest of the path
+    /moved-to/X      the same as a permanent redirect (301)
     /bytes/N         N bytes of text, with their length
     /stream/N        N bytes of text in chunks, without a length
+    /unannounced/N   N bytes of text, without a length, ended by closing
+                     the connection
     /slow/S          a body that trickles one byte a tenth of a second for
                      S seconds
+    /wait/S          an answer that comes after S seconds
     /status/N        status N
 """
 import http.server
@@ -46,12 +50,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.redirect(int(argument))
             elif what == "redirect-to":
                 self.send_redirect(argument)
+            elif what == "moved-to":
+                self.send_redirect(argument, 301)
             elif what == "bytes" and argument.isdigit():
                 self.send_body(200, b"x" * min(int(argument), MAX_BYTES))
             elif what == "stream" and argument.isdigit():
                 self.stream(min(int(argument), MAX_BYTES))
+            elif what == "unannounced" and argument.isdigit():
+                self.unannounced(min(int(argument), MAX_BYTES))
             elif what == "slow" and argument.isdigit():
                 self.trickle(min(int(argument), MAX_SLOW_SECONDS))
+            elif what == "wait" and argument.isdigit():
+                time.sleep(min(int(argument), MAX_SLOW_SECONDS))
+                self.send_body(200, b"waited")
             elif what == "status" and argument.isdigit():
                 self.send_body(int(argument), b"status\n")
             else:
@@ -69,8 +80,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         else:
             self.send_redirect("%d" % (left - 1))
 
-    def send_redirect(self, location):
-        self.send_response(302)
+    def send_redirect(self, location, status=302):
+        self.send_response(status)
         self.send_header("Location", location)
         self.send_header("Content-Length", "0")
         self.end_headers()
@@ -85,6 +96,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(b"%x\r\n%s\r\n" % (part, b"x" * part))
             size -= part
         self.wfile.write(b"0\r\n\r\n")
+
+    def unannounced(self, size):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(b"x" * size)
+        self.close_connection = True
 
     def trickle(self, seconds):
         self.send_response(200)

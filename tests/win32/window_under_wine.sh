@@ -15,12 +15,9 @@
 #          Start-menu shortcut in its install folder, which it may not
 #          write (made immutable with chattr, since wine runs as root),
 #          makes a PDF with coloured weekends all the same
-# EVENTS   "events" when Dayloom.exe has the events reader: started with a
-#          calendar file, the HTML it writes holds the file's events; else
-#          only its title is checked
 # Exits 77 (skipped) only when Xvfb cannot start.
 set -euo pipefail
-work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6 installer=$7 events=$8
+work=$1 prefix=$2 controls_test=$3 dayloom=$4 recorder=$5 golden=$6 installer=$7
 session="$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-session.sh"
 
 source "$(dirname "$0")/../support/x_display.sh"
@@ -146,21 +143,17 @@ wait_for framed || fail "the window manager never framed the window"
 xdotool windowactivate --sync "$window"
 sleep 0.5
 import -window root "$work/../dayloom-window-calendar.png"
-if [ "$events" = events ]; then
-  # Enter on "Create and view", which has the focus.
-  xdotool key Return
-  wait_for test -s "$opened" || fail "no viewer was started for the calendar with events"
-  grep -qxF "$(windows_path "$html")" "$opened" || fail "the viewer got $(cat "$opened"), not calendar.html"
-  has_cell() { grep -qF "<strong>$1</strong><br>$2" "$html" || fail "day $1 does not hold $2"; }
-  has_cell 10 '<span class="event">School trip</span><br>'
-  has_cell 14 '<span class="event">Grandma visits</span><br>'
-  has_cell 15 '<span class="event">Grandma visits</span><br>'
-  shown=$(grep -o 'class="event"' "$html" | wc -l)
-  [ "$shown" -eq 3 ] || fail "the calendar shows $shown event lines, not 3"
-  cp "$html" "$work/../dayloom-window-calendar.html"
-else
-  echo "this build has no events reader: the calendar is named, not read"
-fi
+# Enter on "Create and view", which has the focus.
+xdotool key Return
+wait_for test -s "$opened" || fail "no viewer was started for the calendar with events"
+grep -qxF "$(windows_path "$html")" "$opened" || fail "the viewer got $(cat "$opened"), not calendar.html"
+has_cell() { grep -qF "<strong>$1</strong><br>$2" "$html" || fail "day $1 does not hold $2"; }
+has_cell 10 '<span class="event">School trip</span><br>'
+has_cell 14 '<span class="event">Grandma visits</span><br>'
+has_cell 15 '<span class="event">Grandma visits</span><br>'
+shown=$(grep -o 'class="event"' "$html" | wc -l)
+[ "$shown" -eq 3 ] || fail "the calendar shows $shown event lines, not 3"
+cp "$html" "$work/../dayloom-window-calendar.html"
 close_window
 wait_for ended || fail "the program with a calendar did not end when its window closed"
 wait "$program" || fail "the program with a calendar ended with status $?"
