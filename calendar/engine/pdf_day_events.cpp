@@ -36,9 +36,9 @@ std::string MoreEventsText(std::size_t More) { return "+" + std::to_string(More)
 // The longest cut is looked for by halves, a cut measured as its start
 // and the ellipsis apart: a start of plain ASCII is measured without
 // converting it, and in a standard font, where a text is as wide as its
-// bytes, the sum is exact. In an embedded font, where letters join, the
-// cut found is checked whole, and a shorter one taken while it does not
-// fit.
+// bytes, the sum is exact. In an embedded font letters join and the
+// ellipsis is the font's own, so the cut found is checked whole: a
+// shorter one is taken while it does not fit, a longer one while it does.
 std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, double Width) {
   if (Writer.TextWidth(Text) <= Width) return Text;
   const double room = Width - Writer.TextWidth(Ellipsis);
@@ -54,13 +54,15 @@ std::string TextCutToWidth(const TPrintPDF& Writer, const std::string& Text, dou
     else
       high = middle;
   }
-  for (std::size_t cut = low; cut-- > 0;) {
-    std::string fitted = Trimmed(Text, cuts[cut]);
-    const bool exact = !Writer.DrawsInEmbeddedFont(fitted);
-    fitted += Ellipsis;
-    if (exact || Writer.TextWidth(fitted) <= Width) return fitted;
-  }
-  return Ellipsis;
+  if (low > 0 && !Writer.DrawsInEmbeddedFont(Trimmed(Text, cuts[low - 1])))
+    return Trimmed(Text, cuts[low - 1]) + Ellipsis;
+  const auto wholeFits = [&](std::size_t Cut) {
+    return Writer.TextWidth(Trimmed(Text, cuts[Cut]) + Ellipsis) <= Width;
+  };
+  std::size_t fitting = low;  // how many cuts fit
+  while (fitting > 0 && !wholeFits(fitting - 1)) --fitting;
+  while (fitting < cuts.size() && wholeFits(fitting)) ++fitting;
+  return fitting == 0 ? Ellipsis : Trimmed(Text, cuts[fitting - 1]) + Ellipsis;
 }
 
 void DrawDayEvents(TPrintPDF& Writer, const std::vector<TDayEvent>& Events, const TEventLinesPlace& Place) {
