@@ -4,11 +4,8 @@
 // wait cursor; a calendar that cannot be read gives one error box and no
 // document; a broken event is left out with a warning and the rest printed.
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +15,7 @@
 #include "calendar/events/event_sources.h"
 #include "tests/form/form_fixture.h"
 #include "tests/support/local_server.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -217,19 +215,8 @@ TEST_F(CalendarReadingTest, WhileTheCalendarsAreReadTheWindowShowsTheWaitCursor)
   bool WaitingWhileRead = false;
   bool Written = false;
   std::thread Writer([&] {
-    // Opening the writing end without waiting works only once the window
-    // has opened the reading end.
-    int End = -1;
-    for (int Try = 0; Try < 1000 && End < 0; ++Try) {
-      End = open(Pipe.c_str(), O_WRONLY | O_NONBLOCK);
-      if (End < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (End < 0) return;
-    WaitingWhileRead = Window->Waiting;
-    const std::string Text = Calendar(Dentist);
-    fcntl(End, F_SETFL, 0);
-    Written = write(End, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size());
-    close(End);
+    Written = testing_support::FeedPipeOnceRead(Pipe, Calendar(Dentist),
+                                                [&] { WaitingWhileRead = Window->Waiting; });
   });
   StartWith({Pipe});
   const std::string Html = CreateAndView();

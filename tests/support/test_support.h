@@ -110,6 +110,12 @@ std::string MessageOf(const std::function<void()>& Call) {
 }
 
 #ifndef _WIN32
+// Feeds a named pipe at Path, which stands for a file that is slow to
+// read: waits until a reader has opened it, calls WhileReaderWaits (the
+// reader is then blocked on it), then writes Text and closes it. False
+// when no reader came within ten seconds or Text did not go out whole.
+bool FeedPipeOnceRead(const std::string& Path, const std::string& Text, const std::function<void()>& WhileReaderWaits);
+
 // The ordinary account ("nobody") that InChildWithoutRoot runs Call as
 // when the test runs as root.
 inline constexpr uid_t OrdinaryUser = 65534;

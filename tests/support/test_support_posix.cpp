@@ -1,6 +1,7 @@
 // The helpers that differ on Linux: temporary folders, the environment,
 // the file size limit and a child process without root's rights.
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -82,5 +84,21 @@ bool RunTool(const std::string& Command, const std::string& Log) {
 }
 
 bool RunningUnderWine() { return false; }
+
+bool FeedPipeOnceRead(const std::string& Path, const std::string& Text, const std::function<void()>& WhileReaderWaits) {
+  // Opening the writing end without waiting succeeds only once a reader
+  // has opened the other end.
+  int End = -1;
+  for (int Try = 0; Try < 1000 && End < 0; ++Try) {
+    End = open(Path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (End < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (End < 0) return false;
+  WhileReaderWaits();
+  fcntl(End, F_SETFL, 0);
+  const bool Written = write(End, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size());
+  close(End);
+  return Written;
+}
 
 }  // namespace testing_support

@@ -4,9 +4,7 @@
 // that cannot be read. What the form logic decides about them is tested
 // with it (tests/form).
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -15,12 +13,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_support.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -146,27 +144,19 @@ TEST_F(WindowCalendarsTest, TheWaitCursorShowsWhileTheCalendarIsRead) {
   Form->Logic().OpenCalendars({Pipe});
   Qt::CursorShape WhileRead = Qt::ArrowCursor;
   bool CursorSeen = false;
+  bool Written = false;
+  // Until the window has read the calendar, its thread does nothing else.
   std::thread Writer([&] {
-    // Opening the writing end without waiting works only once the window
-    // has opened the reading end; until it has read the calendar, the
-    // window's thread does nothing else.
-    int End = -1;
-    for (int Try = 0; Try < 1000 && End < 0; ++Try) {
-      End = open(Pipe.c_str(), O_WRONLY | O_NONBLOCK);
-      if (End < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (End < 0) return;
-    if (const QCursor* Cursor = QGuiApplication::overrideCursor()) {
-      CursorSeen = true;
-      WhileRead = Cursor->shape();
-    }
-    fcntl(End, F_SETFL, 0);
-    const bool Written = write(End, Family.data(), Family.size()) == static_cast<ssize_t>(Family.size());
-    static_cast<void>(Written);
-    close(End);
+    Written = testing_support::FeedPipeOnceRead(Pipe, Family, [&] {
+      if (const QCursor* Cursor = QGuiApplication::overrideCursor()) {
+        CursorSeen = true;
+        WhileRead = Cursor->shape();
+      }
+    });
   });
   QTest::mouseClick(Form->Button1, Qt::LeftButton);
   Writer.join();
+  ASSERT_TRUE(Written);
   ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
   ASSERT_TRUE(CursorSeen);
   EXPECT_EQ(WhileRead, Qt::WaitCursor);
