@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "calendar/events/ical_reading.h"
 
 namespace {
 
@@ -66,13 +69,6 @@ std::string_view NameOf(std::string_view Line) {
   std::size_t End = 0;
   while (End < Line.size() && Line[End] != ';' && Line[End] != ':') ++End;
   return Line.substr(0, End);
-}
-
-// How many digits Text begins with.
-std::size_t DigitsAtFront(std::string_view Text) {
-  std::size_t Count = 0;
-  while (Count < Text.size() && Text[Count] >= '0' && Text[Count] <= '9') ++Count;
-  return Count;
 }
 
 // How many 8-byte words at the start of Text hold no byte below 0x20 and
@@ -169,17 +165,6 @@ TLineKind KindOf(const TLine& Line, std::string_view& Name) {
   return Begin ? TLineKind::Begin : TLineKind::End;
 }
 
-// Text's digits as a number: one to six digits and nothing else.
-bool Number(std::string_view Text, int& Value) {
-  if (Text.empty() || Text.size() > 6) return false;
-  Value = 0;
-  for (const char C : Text) {
-    if (C < '0' || C > '9') return false;
-    Value = Value * 10 + (C - '0');
-  }
-  return true;
-}
-
 // A TZID as zone names and calendar programs write them, which libical
 // takes as it stands: no quotes, no separators, no space at either end.
 bool IsPlainTzid(std::string_view Tzid) {
@@ -190,15 +175,19 @@ bool IsPlainTzid(std::string_view Tzid) {
   });
 }
 
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
 // NAME:YYYYMMDDTHHMMSS, the same with Z, NAME;TZID=zone:YYYYMMDDTHHMMSS or
-// NAME;VALUE=DATE:YYYYMMDD, with a real date and time; nothing otherwise.
+// NAME;VALUE=DATE:YYYYMMDD, with a real date and time, read by libical's
+// own reader of the value; nothing otherwise.
 std::optional<TWrittenTime> WrittenTime(const TLine& Line, std::string_view Name) {
   std::string_view Rest = Line.Text;
   if (Line.Folded || Rest.substr(0, Name.size()) != Name) return std::nullopt;
   Rest.remove_prefix(Name.size());
   TWrittenTime Written;
+  bool IsDate = false;
   if (Rest.starts_with(";VALUE=DATE:")) {
-    Written.IsDate = true;
+    IsDate = true;
     Rest.remove_prefix(12);
   } else if (Rest.starts_with(";TZID=")) {
     const std::size_t Colon = Rest.find(':');
@@ -210,56 +199,48 @@ std::optional<TWrittenTime> WrittenTime(const TLine& Line, std::string_view Name
   } else {
     return std::nullopt;
   }
-  if (!Written.IsDate && Written.Tzid.empty() && Rest.size() == 16 && Rest.back() == 'Z') {
-    Written.IsUtc = true;
-    Rest.remove_suffix(1);
-  }
-  TEventTime& Time = Written.Time;
-  if (Written.IsDate ? Rest.size() != 8 : Rest.size() != 15 || Rest[8] != 'T') return std::nullopt;
-  if (!Number(Rest.substr(0, 4), Time.Year) || !Number(Rest.substr(4, 2), Time.Month) ||
-      !Number(Rest.substr(6, 2), Time.Day))
+  std::string_view Digits = Rest;
+  if (!IsDate && Written.Tzid.empty() && Digits.size() == 16 && Digits.back() == 'Z') Digits.remove_suffix(1);
+  if (IsDate ? Digits.size() != 8 : Digits.size() != 15 || Digits[8] != 'T') return std::nullopt;
+  for (std::size_t At = 0; At < Digits.size(); ++At)
+    if (At != 8 && !IsDigit(Digits[At])) return std::nullopt;
+  const icaltimetype Time = icaltime_from_string(std::string(Rest).c_str());
+  const std::chrono::year_month_day Date{std::chrono::year{Time.year}, std::chrono::month(Time.month),
+                                         std::chrono::day(Time.day)};
+  if (icaltime_is_null_time(Time) || !Date.ok() || Time.hour > 23 || Time.minute > 59 || Time.second > 59)
     return std::nullopt;
-  if (!Written.IsDate && (!Number(Rest.substr(9, 2), Time.Hour) || !Number(Rest.substr(11, 2), Time.Minute) ||
-                          !Number(Rest.substr(13, 2), Time.Second)))
-    return std::nullopt;
-  const std::chrono::year_month_day Date{std::chrono::year{Time.Year}, std::chrono::month(Time.Month),
-                                         std::chrono::day(Time.Day)};
-  if (!Date.ok() || Time.Hour > 23 || Time.Minute > 59 || Time.Second > 59) return std::nullopt;
+  Written.Time = Time;
   return Written;
 }
 
-// DURATION:PnW or DURATION:P[nD][T[nH][nM][nS]]; nothing otherwise.
-std::optional<TWrittenDuration> WrittenDuration(const TLine& Line) {
+// DURATION:P and a value of digits and the letters W, D, T, H, M and S,
+// read by libical's own reader of durations; nothing otherwise.
+std::optional<icaldurationtype> WrittenDuration(const TLine& Line) {
   std::string_view Rest = Line.Text;
   if (Line.Folded || !Rest.starts_with("DURATION:P")) return std::nullopt;
-  Rest.remove_prefix(10);
-  // Digits and then Unit at the front of Rest, taken off it.
-  const auto Take = [&Rest](char Unit, int& Value) {
-    const std::size_t Digits = DigitsAtFront(Rest);
-    if (Digits == Rest.size() || Rest[Digits] != Unit || !Number(Rest.substr(0, Digits), Value)) return false;
-    Rest.remove_prefix(Digits + 1);
-    return true;
-  };
-  TWrittenDuration Duration;
-  if (Take('W', Duration.Weeks)) return Rest.empty() ? std::optional(Duration) : std::nullopt;
-  bool Any = Take('D', Duration.Days);
-  if (Rest.starts_with("T")) {
-    Rest.remove_prefix(1);
-    const bool Hours = Take('H', Duration.Hours);
-    const bool Minutes = Take('M', Duration.Minutes);
-    const bool Seconds = Take('S', Duration.Seconds);
-    if (!Hours && !Minutes && !Seconds) return std::nullopt;
-    Any = true;
+  Rest.remove_prefix(9);
+  std::size_t Run = 0;  // digits in a row: no more than six, whatever libical would make of more
+  for (const char C : Rest.substr(1)) {
+    if (IsDigit(C)) {
+      if (++Run > 6) return std::nullopt;
+    } else if (std::string_view("WDTHMS").find(C) != None) {
+      Run = 0;
+    } else {
+      return std::nullopt;
+    }
   }
-  if (!Any || !Rest.empty()) return std::nullopt;
+  const icaldurationtype Duration = icaldurationtype_from_string(std::string(Rest).c_str());
+  if (icaldurationtype_is_bad_duration(Duration)) return std::nullopt;
   return Duration;
 }
 
-sys_seconds WallClock(const TEventTime& Time) {
+sys_seconds WallClock(const icaltimetype& Time) {
   using namespace std::chrono;
-  return sys_days{year{Time.Year} / month(Time.Month) / day(Time.Day)} + hours{Time.Hour} + minutes{Time.Minute} +
-         seconds{Time.Second};
+  return sys_days{year{Time.year} / month(Time.month) / day(Time.day)} + hours{Time.hour} + minutes{Time.minute} +
+         seconds{Time.second};
 }
+
+sys_seconds WallClock(const TEventTime& Time) { return WallClock(IcalTimeOf(Time)); }
 
 // What the lines of one VEVENT have said so far.
 class TEventLines {
@@ -297,8 +278,8 @@ class TEventLines {
     const sys_seconds Start = WallClock(FEvent.Start.Time);
     sys_seconds End = FEvent.End ? WallClock(FEvent.End->Time) : Start;
     if (const auto& Duration = FEvent.Duration)
-      End = Start + std::chrono::days{Duration->Weeks * 7 + Duration->Days} + std::chrono::hours{Duration->Hours} +
-            std::chrono::minutes{Duration->Minutes} + std::chrono::seconds{Duration->Seconds};
+      End = Start + std::chrono::days{Duration->weeks * 7 + Duration->days} + std::chrono::hours{Duration->hours} +
+            std::chrono::minutes{Duration->minutes} + std::chrono::seconds{Duration->seconds};
     // An all-day event covers at least its day.
     const sys_seconds Last = std::max(Start, End) + std::chrono::days{1};
     return Last <= WallClock(Window.From) - Margin || Start >= WallClock(Window.To) + Margin;

@@ -4,9 +4,10 @@
 // calendar, and in a calendar of years most events lie outside the
 // months printed. A VEVENT written in plain form, without recurrence and
 // without nested components, whose times lie days away from the window,
-// is left out of the text libical reads; what its times say is kept, so
-// that the reader checks with libical's own zones that it would have
-// shown nothing and said nothing (OccurrencesInText).
+// is left out of the text libical parses; its times are read with
+// libical's own value readers and kept, so that the reader checks with
+// the code that places every other event that it would have shown
+// nothing and said nothing (OccurrencesInText).
 //
 // Only what is certain to read the same in libical is left out: from the
 // first line that is not plain (a control character, an empty line, a
@@ -20,24 +21,17 @@
 #include <string_view>
 #include <vector>
 
+#include <libical/ical.h>
+
 #include "calendar/events/event_sources.h"
 
-// A DTSTART or DTEND value as written: a date, or a date and time that is
-// UTC ("Z"), in the zone of a TZID, or floating.
+// A DTSTART or DTEND value as libical reads it (a date, or a date and
+// time that is UTC, floating, or in the zone of a TZID), before the TZID
+// is looked up: that is the reader's, as for every other event
+// (event_timing.cpp).
 struct TWrittenTime {
-  TEventTime Time;
-  bool IsDate = false;
-  bool IsUtc = false;
+  icaltimetype Time;
   std::string_view Tzid;  // "" for none
-};
-
-// A DURATION value as written: P2W, P1D, PT1H30M, P1DT12H ...
-struct TWrittenDuration {
-  int Weeks = 0;
-  int Days = 0;
-  int Hours = 0;
-  int Minutes = 0;
-  int Seconds = 0;
 };
 
 // What a left-out VEVENT says about its place in time.
@@ -45,7 +39,7 @@ struct TDistantEvent {
   std::size_t Calendar = 0;  // its VCALENDAR, counted from 0 in the text
   TWrittenTime Start;
   std::optional<TWrittenTime> End;
-  std::optional<TWrittenDuration> Duration;
+  std::optional<icaldurationtype> Duration;  // P2W, P1D, PT1H30M, P1DT12H ...
 };
 
 struct TNarrowedText {

@@ -1,6 +1,7 @@
 #pragma once
 // The libical side of the reader: one calendar's text made into the
-// occurrences of its events within a window of the display zone.
+// occurrences of its events within a window of the display zone
+// (calendar_components.cpp, and the files ical_reading.h lists).
 
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ class ENoCalendarData : public Exception {
 // The occurrences of the VEVENTs in Text that overlap Window, in the
 // display zone DisplayZone (a name IsKnownTimeZone accepts), unsorted.
 // libical expands RRULE, RDATE and EXDATE and converts the times; the
-// RECURRENCE-ID overrides and STATUS:CANCELLED are applied here. A
+// RECURRENCE-ID overrides and STATUS:CANCELLED are applied by the reader
+// (overrides_and_exclusions.cpp). A
 // broken event is skipped with one line to Warn naming it; so is an
 // unknown TZID, whose times are then taken as floating. Raises
 // ENoCalendarData.

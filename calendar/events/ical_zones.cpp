@@ -46,15 +46,14 @@ icaltimezone* BuiltinZone(const std::string& Name) {
   return ZoneInDatabase(Location);
 }
 
-icaltimezone* ZoneOfTzid(icalproperty* Property, icalcomponent* Calendar, bool& Unknown) {
-  icalparameter* Parameter = icalproperty_get_first_parameter(Property, ICAL_TZID_PARAMETER);
-  if (Parameter == nullptr) return nullptr;
-  const char* Tzid = icalparameter_get_tzid(Parameter);
-  if (Tzid == nullptr) return nullptr;
+icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar) {
   if (Calendar != nullptr) {
     if (icaltimezone* Own = icalcomponent_get_timezone(Calendar, Tzid)) return Own;
   }
-  if (icaltimezone* Builtin = BuiltinZone(Tzid)) return Builtin;
-  Unknown = true;
-  return nullptr;
+  return BuiltinZone(Tzid);
+}
+
+const char* TzidOf(icalproperty* Property) {
+  icalparameter* Parameter = icalproperty_get_first_parameter(Property, ICAL_TZID_PARAMETER);
+  return Parameter != nullptr ? icalparameter_get_tzid(Parameter) : nullptr;
 }

@@ -12,7 +12,10 @@
 // "/freeassociation.sourceforge.net/Europe/Ljubljana"), or nullptr.
 icaltimezone* BuiltinZone(const std::string& Name);
 
-// The zone of Property's TZID parameter: the calendar's own VTIMEZONE of
-// that TZID, else the built-in zone of that name. nullptr when Property
-// has no TZID; Unknown is set when it has one that neither knows.
-icaltimezone* ZoneOfTzid(icalproperty* Property, icalcomponent* Calendar, bool& Unknown);
+// The zone a TZID names in Calendar (which may be nullptr): the calendar's
+// own VTIMEZONE of that TZID, else the built-in zone of that name, else
+// nullptr.
+icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar);
+
+// Property's TZID parameter, or nullptr when it has none.
+const char* TzidOf(icalproperty* Property);

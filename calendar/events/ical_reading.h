@@ -1,0 +1,120 @@
+#pragma once
+// What the reader's libical files share while they read one calendar
+// text: the display zone and window (TReading), what one VEVENT says
+// about its place in time (TEvent), and the steps from an instance to an
+// occurrence in the window. The jobs themselves:
+//   calendar_components.cpp       the VEVENTs of a calendar, and the way in
+//   event_timing.cpp              one event's DTSTART, DTEND and DURATION
+//   rule_expansion.cpp            RRULE and RDATE, with the rule shortcuts
+//   overrides_and_exclusions.cpp  EXDATE, RECURRENCE-ID and cancelled events
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <libical/ical.h>
+
+#include "calendar/events/distant_events.h"
+#include "calendar/events/event_sources.h"
+
+using TInstant = std::int64_t;  // seconds since 1970 in UTC
+
+// An event's length: whole days on the wall clock (RFC 5545's nominal
+// part of a DURATION) and then exact seconds. All-day events use the days.
+struct TLength {
+  int Days = 0;
+  std::int64_t Seconds = 0;
+};
+
+// One instance of an event: its start, and for an RDATE period its own end.
+struct TSpan {
+  icaltimetype Start;
+  std::optional<icaltimetype> End;
+};
+
+// What one VEVENT says about its place in time.
+struct TEvent {
+  icalcomponent* Component = nullptr;
+  icalcomponent* Calendar = nullptr;  // the VCALENDAR around it, for its VTIMEZONEs; may be none
+  std::string Uid;
+  std::string Title;
+  icaltimetype Start{};
+  TLength Length;
+  bool Cancelled = false;
+  std::optional<icaltimetype> RecurrenceId;
+};
+
+std::chrono::sys_days DayOf(const icaltimetype& Time);
+TEventTime EventTimeOf(std::chrono::sys_days Day);
+icaltimetype IcalTimeOf(const TEventTime& Time);
+
+// One calendar text being read: the display zone, the window in it, what
+// has been said already, and the occurrences found so far.
+class TReading {
+ public:
+  // Shortcuts: whether rules with COUNT skip whole periods (SkipWholePeriods).
+  TReading(const std::string& DisplayZone, const TEventWindow& Window, const TEventWarningSink& Warn, bool Shortcuts);
+
+  // A floating time is the display zone's wall clock.
+  TInstant InstantOf(const icaltimetype& Time) const {
+    return icaltime_as_timet_with_zone(Time, Time.zone != nullptr ? Time.zone : FDisplay);
+  }
+  TEventTime Local(TInstant Instant) const;
+
+  icaltimezone* Display() const { return FDisplay; }
+  TInstant From() const { return FFrom; }
+  TInstant To() const { return FTo; }
+  std::chrono::sys_days FromDay() const { return FFromDay; }
+  std::chrono::sys_days ToDay() const { return FToDay; }
+  bool Shortcuts() const { return FShortcuts; }
+
+  void Warn(const std::string& Warning) const {
+    if (FWarn) FWarn(Warning);
+  }
+  // Warns once for each TZID that names no zone.
+  void UnknownZone(const std::string& Tzid);
+
+  TEventList Occurrences;
+
+ private:
+  icaltimezone* FDisplay;
+  const TEventWarningSink& FWarn;
+  bool FShortcuts;
+  TInstant FFrom = 0, FTo = 0;
+  std::chrono::sys_days FFromDay, FToDay;
+  std::set<std::string> FUnknownZones;
+};
+
+// How warnings name Event: its title and UID.
+std::string EventName(const TEvent& Event);
+
+// Time with the zone of Property's TZID, when it has one and Time is
+// neither UTC nor a date; an unknown TZID is warned about once.
+icaltimetype WithZone(icaltimetype Time, icalproperty* Property, icalcomponent* Calendar, TReading& Reading);
+
+// The event Component describes, or nothing (with a warning) when it is broken.
+std::optional<TEvent> ReadEvent(icalcomponent* Component, icalcomponent* Calendar, TReading& Reading);
+
+// Whether a single event left out of what libical parsed, in Calendar
+// (which may be nullptr), would have shown nothing and said nothing: its
+// times readable, its TZIDs known, no occurrence in the window.
+bool LeftOutShowsNothing(const TDistantEvent& Left, icalcomponent* Calendar, const TReading& Reading);
+
+// The occurrence of Event that Span begins, when it overlaps the window.
+std::optional<TEventOccurrence> OccurrenceOf(const TSpan& Span, const TEvent& Event, const TReading& Reading);
+void AddIfInWindow(const TSpan& Span, const TEvent& Event, TReading& Reading);
+
+// Whether a rule is one that libical would search for minutes (rule_expansion.cpp).
+bool IsUnboundedSearch(const icalrecurrencetype& Rule);
+
+// The starts that Event's RRULEs and RDATEs give, up to the window's end.
+void AddRuleInstances(const icalrecurrencetype& Rule, const TEvent& Event, const TReading& Reading,
+                      std::vector<TSpan>& Spans);
+void AddDateListInstances(const TEvent& Event, TReading& Reading, std::vector<TSpan>& Spans);
+
+// The occurrences of Events, their overrides, exclusions and cancellations
+// applied (overrides_and_exclusions.cpp).
+TEventList OccurrencesOf(const std::vector<TEvent>& Events, TReading& Reading);
