@@ -2,8 +2,9 @@
 // come, and checks what the documents rely on: the text either holds no
 // calendar data or gives occurrences, each of which overlaps the window,
 // ends no earlier than it starts, and has a title of valid UTF-8 without
-// control characters. The title is checked here again, apart from the
-// reader's own cleaning, so that a fault in that cannot hide itself.
+// control characters. The title is checked here again with
+// platform/utf8.h, apart from the reader's own cleaning, so that a fault
+// in that cannot hide itself.
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "calendar/events/ical_occurrences.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -21,24 +23,16 @@ void Check(bool Condition, const char* What) {
   std::abort();
 }
 
-// Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF)
-// without C0 or C1 controls or DEL.
+// Valid UTF-8 without C0 or C1 controls or DEL: every character reads as
+// itself, U+FFFD only where the text holds that character.
 bool IsCleanTitle(std::string_view Text) {
+  constexpr std::string_view Replacement = "\xEF\xBF\xBD";
   for (std::size_t At = 0; At < Text.size();) {
-    const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[At + I]); };
-    const unsigned char Lead = Byte(0);
-    std::size_t Length = Lead < 0x80 ? 1 : Lead >= 0xC2 && Lead <= 0xDF ? 2 : Lead >= 0xE0 && Lead <= 0xEF ? 3
-                                     : Lead >= 0xF0 && Lead <= 0xF4 ? 4 : 0;
-    if (Length == 0 || At + Length > Text.size()) return false;
-    std::uint32_t Code = Length == 1 ? Lead : Lead & (0x7F >> Length);
-    for (std::size_t I = 1; I < Length; ++I) {
-      if ((Byte(I) & 0xC0) != 0x80) return false;
-      Code = Code << 6 | (Byte(I) & 0x3F);
-    }
-    const std::uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (Code < Least[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+    const TUtf8Character Character = DecodeUtf8(Text.substr(At));
+    const char32_t Code = Character.CodePoint;
+    if (Code == ReplacementCharacter && Text.substr(At, 3) != Replacement) return false;
     if (Code < 0x20 || (Code >= 0x7F && Code <= 0x9F)) return false;
-    At += Length;
+    At += Character.Length;
   }
   return true;
 }

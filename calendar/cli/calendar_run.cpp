@@ -16,7 +16,7 @@
 #include "platform/screen.h"
 #include "platform/window_font.h"
 
-CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn) {
+CalendarRequest RequestFromOptions(const CliOptions& Options, const TWarningSink& Warn) {
   const LocalDateTime Today = Now();
   CalendarRequest Request;
   Request.Month = Options.Month.value_or(Today.Month) - 1;
@@ -65,7 +65,7 @@ std::string OutputFolderFor(const CliOptions& Options, const std::string& FileNa
   return Folder;
 }
 
-std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn) {
+std::string MakeCalendarFromOptions(const CliOptions& Options, const TWarningSink& Warn) {
   const CalendarRequest Request = RequestFromOptions(Options, Warn);
   CalendarOptions Calendar = CalendarOptionsFrom(Options);
   Calendar.Events = EventsFromOptions(Options, Request, Warn);
@@ -83,6 +83,6 @@ std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink
   return WriteCalendarFile(Request, FillCalendarNames(Request.LocalizedNames, Regional), Look, Folder, Calendar);
 }
 
-std::string AgendaFromOptions(const CliOptions& Options, const WarningSink& Warn) {
+std::string AgendaFromOptions(const CliOptions& Options, const TWarningSink& Warn) {
   return AgendaOf(EventsFromOptions(Options, RequestFromOptions(Options, Warn), Warn));
 }

@@ -3,16 +3,12 @@
 // settings filling in what they leave open, made into one calendar file
 // by the same path the window takes.
 
-#include <functional>
 #include <string>
 
 #include "calendar/cli/command_line.h"
 #include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
-
-// Takes one line of warning (without the program's name) that the run
-// gives on its way and goes on after.
-using WarningSink = std::function<void(const std::string& Warning)>;
+#include "platform/warning_sink.h"
 
 // The request Options make. Month and year default to today's (the year
 // clamped into 1900 to 2100); the week start and the names, when no option
@@ -24,7 +20,7 @@ using WarningSink = std::function<void(const std::string& Warning)>;
 // could not be read. Raises EUsageError, before the settings are read, when
 // --months would run past December 2100, and ERegistryException when a
 // stored value has a type other than text.
-CalendarRequest RequestFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
+CalendarRequest RequestFromOptions(const CliOptions& Options, const TWarningSink& Warn = {});
 
 // The engine's options the command line asks for. --paper auto takes the
 // locale's paper (platform/locale_paper.h), A4 or Letter, whichever it is
@@ -43,9 +39,9 @@ std::string OutputFolderFor(const CliOptions& Options, const std::string& FileNa
 // --events are all read before anything is written. Raises what reading
 // the settings and the events and writing the file raise. (Opening the
 // file, for --open, is the caller's: the path is printed first.)
-std::string MakeCalendarFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
+std::string MakeCalendarFromOptions(const CliOptions& Options, const TWarningSink& Warn = {});
 
 // --agenda: the lines of the occurrences the calendar Options ask for
 // would show (event_run.h), instead of the calendar. Raises as
 // MakeCalendarFromOptions does, writing nothing.
-std::string AgendaFromOptions(const CliOptions& Options, const WarningSink& Warn = {});
+std::string AgendaFromOptions(const CliOptions& Options, const TWarningSink& Warn = {});

@@ -16,7 +16,7 @@
 // whether or not there are sources, and EEventSourceError for a source
 // that cannot be read; the reader's warnings go to Warn. Without sources
 // and --timezone nothing is loaded and the list is empty.
-TEventList EventsFromOptions(const CliOptions& Options, const CalendarRequest& Request, const WarningSink& Warn);
+TEventList EventsFromOptions(const CliOptions& Options, const CalendarRequest& Request, const TWarningSink& Warn);
 
 // The agenda's lines, "START<TAB>END<TAB>TITLE", each ending in "\n".
 std::string AgendaOf(const TEventList& Events);

@@ -3,7 +3,6 @@
 // window's "Create and view" and the command-line tool make a calendar,
 // so that the same choices give the same bytes from either.
 
-#include <functional>
 #include <string>
 
 #include "calendar/engine/calendar_options.h"
@@ -12,6 +11,7 @@
 #include "calendar/engine/pdf_calendar.h"
 #include "platform/bitmap.h"
 #include "platform/component.h"
+#include "platform/warning_sink.h"
 
 // The tile the PDF calendar lays behind weekend cells: 105 x 137 pixels,
 // 24-bit, every pixel grey C0C0C0. The window holds one in its hidden
@@ -31,16 +31,15 @@ struct CalendarLook {
   TComponent* Owner = nullptr;     // PDF only; the writer's owner, may be none
   // PDF only, may be empty: told, in one line, when the page shows the
   // English names because no installed font has the regional names' letters.
-  std::function<void(const std::string& Warning)> Warn;
+  TWarningSink Warn;
 };
 
 // Saves the calendar of Request, with the names as refilled for it, as
 // Folder + CalendarFileName(Request) (Folder ends in "/"), replacing an
 // earlier file in one step, and returns that path. The PDF's Author names
 // the product page. Options (paper, week numbers, weekend days, months,
-// events) go to both documents; the window leaves them at their defaults.
-// (The PDF page does not draw Options.Events yet.) Raises
-// what WriteHtmlCalendar and WritePdfCalendar raise; an earlier file then
-// stays whole.
+// events) go to both documents; the window leaves them at their defaults
+// but for its calendars' events. Raises what WriteHtmlCalendar and
+// WritePdfCalendar raise; an earlier file then stays whole.
 std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,
                               const std::string& Folder, const CalendarOptions& Options = {});

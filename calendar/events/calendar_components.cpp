@@ -81,7 +81,7 @@ using TRoot = std::unique_ptr<icalcomponent, TComponentFree>;
 }  // namespace
 
 TEventList OccurrencesInText(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                             const TEventWarningSink& Warn) {
+                             const TWarningSink& Warn) {
   const TNarrowedText Narrowed = WithoutDistantEvents(Text, Window);
   if (!Narrowed.LeftOut.empty()) {
     const TRoot Root(icalparser_parse_string(Narrowed.Text.c_str()));
@@ -97,7 +97,7 @@ TEventList OccurrencesInText(const std::string& Text, const std::string& Display
 }
 
 TEventList OccurrencesTheLongWay(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                                 const TEventWarningSink& Warn) {
+                                 const TWarningSink& Warn) {
   const TRoot Root(icalparser_parse_string(Text.c_str()));
   if (!IsCalendarData(Root.get())) throw ENoCalendarData();
   TReading Reading(DisplayZone, Window, Warn, false);

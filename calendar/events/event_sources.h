@@ -6,12 +6,12 @@
 // that asks for events (posix/events_module_loader.cpp), on Windows it is
 // linked into the program, with WinHTTP for addresses.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "calendar/events/occurrence.h"
 #include "platform/errors.h"
+#include "platform/warning_sink.h"
 
 // The printed days, in the display zone: From (00:00) up to To (00:00 of
 // the day after the last), To excluded.
@@ -25,9 +25,6 @@ struct TEventQuery {
   std::string TimeZone;  // an IANA name IsKnownTimeZone accepts
   TEventWindow Window;
 };
-
-// One line about something a run skipped and went on after.
-using TEventWarningSink = std::function<void(const std::string& Warning)>;
 
 // A source that cannot be read or fetched, or holds no iCalendar data.
 // The message names the source (an address without its password) and the
@@ -47,4 +44,4 @@ bool IsKnownTimeZone(const std::string& Name);
 // followed. A broken event is skipped with a warning naming it. Raises
 // EEventSourceError for the first source that fails; no occurrences are
 // given then.
-TEventList ReadEvents(const TEventQuery& Query, const TEventWarningSink& Warn);
+TEventList ReadEvents(const TEventQuery& Query, const TWarningSink& Warn);

@@ -106,7 +106,7 @@ icaltimetype IcalTimeOf(const TEventTime& Time) {
   return Result;
 }
 
-TReading::TReading(const std::string& DisplayZone, const TEventWindow& Window, const TEventWarningSink& Warn,
+TReading::TReading(const std::string& DisplayZone, const TEventWindow& Window, const TWarningSink& Warn,
                    bool Shortcuts)
     : FDisplay(BuiltinZone(DisplayZone)), FWarn(Warn), FShortcuts(Shortcuts) {
   if (FDisplay == nullptr) FDisplay = icaltimezone_get_utc_timezone();

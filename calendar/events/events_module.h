@@ -13,7 +13,7 @@
 struct TEventsModule {
   // As IsKnownTimeZone and ReadEvents (event_sources.h).
   bool (*IsKnownTimeZone)(const std::string& Name);
-  TEventList (*ReadEvents)(const TEventQuery& Query, const TEventWarningSink& Warn);
+  TEventList (*ReadEvents)(const TEventQuery& Query, const TWarningSink& Warn);
 };
 
 // The module's entry point: extern "C" const TEventsModule* DayloomEventsModule().

@@ -31,9 +31,9 @@ class ENoCalendarData : public Exception {
 // that repeats every few days skips the whole periods before the window
 // by counting their instances instead of stepping through them.
 TEventList OccurrencesInText(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                             const TEventWarningSink& Warn);
+                             const TWarningSink& Warn);
 
 // The same the long way, without either shortcut: what OccurrencesInText
 // always gives.
 TEventList OccurrencesTheLongWay(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                                 const TEventWarningSink& Warn);
+                                 const TWarningSink& Warn);

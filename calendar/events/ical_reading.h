@@ -56,7 +56,7 @@ icaltimetype IcalTimeOf(const TEventTime& Time);
 class TReading {
  public:
   // Shortcuts: whether rules with COUNT skip whole periods (SkipWholePeriods).
-  TReading(const std::string& DisplayZone, const TEventWindow& Window, const TEventWarningSink& Warn, bool Shortcuts);
+  TReading(const std::string& DisplayZone, const TEventWindow& Window, const TWarningSink& Warn, bool Shortcuts);
 
   // A floating time is the display zone's wall clock.
   TInstant InstantOf(const icaltimetype& Time) const {
@@ -81,7 +81,7 @@ class TReading {
 
  private:
   icaltimezone* FDisplay;
-  const TEventWarningSink& FWarn;
+  const TWarningSink& FWarn;
   bool FShortcuts;
   TInstant FFrom = 0, FTo = 0;
   std::chrono::sys_days FFromDay, FToDay;

@@ -5,6 +5,6 @@
 
 bool IsKnownTimeZone(const std::string& Name) { return IsKnownTimeZoneInReader(Name); }
 
-TEventList ReadEvents(const TEventQuery& Query, const TEventWarningSink& Warn) {
+TEventList ReadEvents(const TEventQuery& Query, const TWarningSink& Warn) {
   return ReadEventsInReader(Query, Warn);
 }

@@ -10,11 +10,11 @@
 
 bool IsKnownTimeZoneInReader(const std::string& Name) { return BuiltinZone(Name) != nullptr; }
 
-TEventList ReadEventsInReader(const TEventQuery& Query, const TEventWarningSink& Warn) {
+TEventList ReadEventsInReader(const TEventQuery& Query, const TWarningSink& Warn) {
   TEventList Events;
   for (const std::string& Source : Query.Sources) {
     const std::string Name = SourceName(Source);
-    const TEventWarningSink SourceWarn = [&Name, &Warn](const std::string& Warning) {
+    const TWarningSink SourceWarn = [&Name, &Warn](const std::string& Warning) {
       if (Warn) Warn(Name + ": " + Warning);
     };
     try {

@@ -9,4 +9,4 @@
 #include "calendar/events/event_sources.h"
 
 bool IsKnownTimeZoneInReader(const std::string& Name);
-TEventList ReadEventsInReader(const TEventQuery& Query, const TEventWarningSink& Warn);
+TEventList ReadEventsInReader(const TEventQuery& Query, const TWarningSink& Warn);

@@ -10,36 +10,18 @@
 #include <system_error>
 
 #include "calendar/events/event_sources.h"
+#include "platform/address_scheme.h"
 #include "platform/byte_size_text.h"
 
 namespace {
 
 enum class TSourceKind { File, StandardInput, Address, OtherScheme };
 
-std::string LowerCase(std::string Text) {
-  for (char& C : Text)
-    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-  return Text;
-}
-
-// The scheme of "scheme://...", in lower case, or "".
-std::string SchemeOf(const std::string& Source) {
-  const std::size_t Colon = Source.find("://");
-  if (Colon == std::string::npos || Colon == 0) return "";
-  for (std::size_t Index = 0; Index < Colon; ++Index) {
-    const char C = Source[Index];
-    const bool Allowed = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (Index > 0 && ((C >= '0' && C <= '9') ||
-                                                                                          C == '+' || C == '-' || C == '.'));
-    if (!Allowed) return "";
-  }
-  return LowerCase(Source.substr(0, Colon));
-}
-
 TSourceKind KindOf(const std::string& Source) {
   if (Source == "-") return TSourceKind::StandardInput;
-  const std::string Scheme = SchemeOf(Source);
+  const std::string Scheme = AddressScheme(Source);
   if (Scheme.empty()) return TSourceKind::File;
-  if (Scheme == "http" || Scheme == "https" || Scheme == "webcal") return TSourceKind::Address;
+  if (IsFetchedScheme(Scheme)) return TSourceKind::Address;
   return TSourceKind::OtherScheme;
 }
 
@@ -104,7 +86,7 @@ std::string SourceText(const std::string& Source, const TFetchLimits& Limits) {
       return ReadStream(stdin, Source, Limits.MaxBytes);
     case TSourceKind::Address: {
       std::string Url = Source;
-      if (SchemeOf(Source) == "webcal") Url = "https" + Source.substr(Source.find("://"));
+      if (AddressScheme(Source) == "webcal") Url = "https" + Source.substr(Source.find("://"));
       try {
         return FetchAddress(Url, Limits);
       } catch (const EFetchError& Error) {

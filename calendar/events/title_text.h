@@ -1,6 +1,7 @@
 #pragma once
 // An event's title as the documents and the agenda take it: valid UTF-8
-// (a byte that starts no character becomes U+FFFD), and every control
+// (bytes that are no character become one U+FFFD a stretch, as
+// platform/utf8.h reads them), and every control
 // character (tab, CR and LF among them, and the C1 controls) a space, so
 // that a title is one line and moves no terminal's cursor.
 

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/form/window_description.h"
+#include "platform/address_scheme.h"
 #include "platform/hex.h"
 
 namespace {
@@ -26,20 +28,14 @@ struct TUrlParts {
   std::string_view Path;
 };
 
-// Item's parts, or nothing when it does not start with a scheme and "://".
+// Item's parts, or nothing when it is a path (AddressScheme).
 std::optional<TUrlParts> UrlParts(std::string_view Item) {
-  const std::size_t SchemeEnd = Item.find("://");
-  if (SchemeEnd == std::string_view::npos || SchemeEnd == 0) return std::nullopt;
-  const std::string_view Scheme = Item.substr(0, SchemeEnd);
-  const auto IsLetter = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); };
-  const auto IsSchemeChar = [&](char C) {
-    return IsLetter(C) || (C >= '0' && C <= '9') || C == '+' || C == '-' || C == '.';
-  };
-  if (!IsLetter(Scheme.front()) || !std::ranges::all_of(Scheme, IsSchemeChar)) return std::nullopt;
-  const std::string_view Rest = Item.substr(SchemeEnd + 3);
+  std::string Scheme = AddressScheme(Item);
+  if (Scheme.empty()) return std::nullopt;
+  const std::string_view Rest = Item.substr(Scheme.size() + 3);
   const std::size_t AuthorityEnd = std::min(Rest.find_first_of("/?#"), Rest.size());
   const std::string_view AfterAuthority = Rest.substr(AuthorityEnd);
-  return TUrlParts{LowerCase(Scheme), Rest.substr(0, AuthorityEnd),
+  return TUrlParts{std::move(Scheme), Rest.substr(0, AuthorityEnd),
                    AfterAuthority.substr(0, std::min(AfterAuthority.find_first_of("?#"), AfterAuthority.size()))};
 }
 
@@ -69,8 +65,6 @@ std::string_view HostOf(std::string_view Authority) {
   return Host.substr(0, PortColon);
 }
 
-bool IsAddressScheme(const std::string& Scheme) { return Scheme == "http" || Scheme == "https" || Scheme == "webcal"; }
-
 bool EndsWithIcs(const std::string& Path) { return Path.size() > 4 && LowerCase(Path.substr(Path.size() - 4)) == ".ics"; }
 
 }  // namespace
@@ -93,7 +87,7 @@ std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items)
   for (const std::string& Item : Items) {
     const std::string Source = CalendarSource(Item);
     const std::optional<TUrlParts> Url = UrlParts(Source);
-    if (Url ? IsAddressScheme(Url->Scheme) : EndsWithIcs(Source)) Calendars.push_back(Source);
+    if (Url ? IsFetchedScheme(Url->Scheme) : EndsWithIcs(Source)) Calendars.push_back(Source);
   }
   return Calendars;
 }

@@ -9,6 +9,7 @@
 #include "calendar/engine/calendar_options.h"
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/product.h"
+#include "calendar/events/document_events.h"
 #include "calendar/form/calendar_sources.h"
 #include "calendar/form/error_box.h"
 #include "calendar/form/year_field.h"
@@ -16,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "platform/system_time_zone.h"
 #include "platform/window_font.h"
 
 namespace {
@@ -33,13 +33,6 @@ class TWaitCursor {
  private:
   TFormView& FView;
 };
-
-// The system's zone, UTC when the system names none or one the reader
-// does not know: the C library's clock keeps UTC then too.
-std::string DisplayZone(const TEventReader& Reader) {
-  const std::string System = SystemTimeZoneName();
-  return !System.empty() && Reader.IsKnownTimeZone(System) ? System : "UTC";
-}
 
 // A skipped event leaves the rest of its calendar printed; the window has
 // no box for that, so the line goes where dayloom-cli writes its own.
@@ -140,11 +133,9 @@ TEventList TFormLogic::ReadCalendars(const CalendarRequest& Calendar) const {
   if (FReader.ReadEvents == nullptr || FReader.IsKnownTimeZone == nullptr)
     throw EInvalidOperation("This window cannot read calendars");
   const TWaitCursor Waiting(FView);
-  TEventQuery Query;
-  Query.Sources = FCalendars;
-  Query.TimeZone = DisplayZone(FReader);
-  const CalendarRequest Next = MonthAfter(Calendar, 1);
-  Query.Window = {{Calendar.Year, Calendar.Month + 1, 1}, {Next.Year, Next.Month + 1, 1}};
+  // The window prints one month, in the system's zone.
+  const TEventQuery Query = DocumentEventsQuery({FCalendars, std::nullopt, Calendar.Year, Calendar.Month + 1, 1},
+                                                FReader.IsKnownTimeZone, WarnOnStandardError);
   return FReader.ReadEvents(Query, WarnOnStandardError);
 }
 

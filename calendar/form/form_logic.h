@@ -41,7 +41,7 @@ inline constexpr char MakerNotice[] = "A program by Norvane";
 // window toolkit), so the window hands its reader over.
 struct TEventReader {
   bool (*IsKnownTimeZone)(const std::string& Name) = nullptr;
-  TEventList (*ReadEvents)(const TEventQuery& Query, const TEventWarningSink& Warn) = nullptr;
+  TEventList (*ReadEvents)(const TEventQuery& Query, const TWarningSink& Warn) = nullptr;
 };
 
 class TFormLogic : public TComponent {

@@ -5,11 +5,11 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
 #include <string_view>
 
+#include "platform/address_scheme.h"
 #include "platform/byte_size_text.h"
 
 namespace {
@@ -83,16 +83,11 @@ std::string FailureText(CURLcode Code, const TTransfer& Transfer, const TFetchLi
   }
 }
 
-// Whether Url starts with http:// or https://, in any case: curl would
-// take "calendar.ics" for http://calendar.ics.
+// Whether Url is an http:// or https:// address: curl would take
+// "calendar.ics" for http://calendar.ics.
 bool IsHttpAddress(std::string_view Url) {
-  const auto StartsWith = [Url](std::string_view Scheme) {
-    if (Url.size() < Scheme.size()) return false;
-    for (std::size_t Index = 0; Index < Scheme.size(); ++Index)
-      if (std::tolower(static_cast<unsigned char>(Url[Index])) != Scheme[Index]) return false;
-    return true;
-  };
-  return StartsWith("http://") || StartsWith("https://");
+  const std::string Scheme = AddressScheme(Url);
+  return Scheme == "http" || Scheme == "https";
 }
 
 CURL* NewHandle() {

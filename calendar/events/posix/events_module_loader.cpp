@@ -13,6 +13,6 @@ TModuleLoader<TEventsModule> EventsModule(DAYLOOM_INSTALLED_EVENTS_MODULE, DAYLO
 
 bool IsKnownTimeZone(const std::string& Name) { return EventsModule->IsKnownTimeZone(Name); }
 
-TEventList ReadEvents(const TEventQuery& Query, const TEventWarningSink& Warn) {
+TEventList ReadEvents(const TEventQuery& Query, const TWarningSink& Warn) {
   return EventsModule->ReadEvents(Query, Warn);
 }
