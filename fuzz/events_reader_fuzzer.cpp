@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Events = OccurrencesInText(Text, "Europe/Berlin", Window, [](const std::string& Warning) {
       Check(!Warning.empty() && Warning.find('\n') == std::string::npos, "a warning is one line");
     });
-  } catch (const ENoCalendarData&) {
+  } catch (const ECalendarTextError&) {
     return 0;
   }
   for (const TEventOccurrence& Event : Events) {

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "calendar/events/component_depth.h"
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
 
@@ -18,37 +20,6 @@ namespace {
 struct TComponentFree {
   void operator()(icalcomponent* Component) const { icalcomponent_free(Component); }
 };
-
-// The VEVENTs of Root with the VCALENDAR each sits in: a calendar, several
-// calendars one after the other, or a lone event.
-std::vector<std::pair<icalcomponent*, icalcomponent*>> EventComponents(icalcomponent* Root) {
-  std::vector<std::pair<icalcomponent*, icalcomponent*>> Events;
-  const auto AddFrom = [&Events](icalcomponent* Calendar) {
-    for (icalcomponent* Event = icalcomponent_get_first_component(Calendar, ICAL_VEVENT_COMPONENT); Event != nullptr;
-         Event = icalcomponent_get_next_component(Calendar, ICAL_VEVENT_COMPONENT))
-      Events.emplace_back(Event, Calendar);
-  };
-  switch (icalcomponent_isa(Root)) {
-    case ICAL_VEVENT_COMPONENT:
-      Events.emplace_back(Root, nullptr);
-      break;
-    case ICAL_VCALENDAR_COMPONENT:
-      AddFrom(Root);
-      break;
-    default:
-      for (icalcomponent* Calendar = icalcomponent_get_first_component(Root, ICAL_VCALENDAR_COMPONENT);
-           Calendar != nullptr; Calendar = icalcomponent_get_next_component(Root, ICAL_VCALENDAR_COMPONENT))
-        AddFrom(Calendar);
-  }
-  return Events;
-}
-
-bool IsCalendarData(icalcomponent* Root) {
-  if (Root == nullptr) return false;
-  const icalcomponent_kind Kind = icalcomponent_isa(Root);
-  if (Kind == ICAL_VCALENDAR_COMPONENT || Kind == ICAL_VEVENT_COMPONENT) return true;
-  return Kind == ICAL_XROOT_COMPONENT && icalcomponent_get_first_component(Root, ICAL_VCALENDAR_COMPONENT) != nullptr;
-}
 
 // The VCALENDARs of Root, in the order of the text.
 std::vector<icalcomponent*> CalendarsOf(icalcomponent* Root) {
@@ -60,9 +31,37 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* Root) {
   return Calendars;
 }
 
+// The VEVENTs of Root with the VCALENDAR each sits in: a calendar, several
+// calendars one after the other, calendars inside calendars (as some
+// programs export them), or a lone event.
+std::vector<std::pair<icalcomponent*, icalcomponent*>> EventComponents(icalcomponent* Root) {
+  if (icalcomponent_isa(Root) == ICAL_VEVENT_COMPONENT) return {{Root, nullptr}};
+  std::vector<std::pair<icalcomponent*, icalcomponent*>> Events;
+  // Calendars found inside the ones read join the end of the list.
+  std::vector<icalcomponent*> Calendars = CalendarsOf(Root);
+  for (std::size_t Next = 0; Next < Calendars.size(); ++Next) {
+    icalcomponent* Calendar = Calendars[Next];
+    for (icalcomponent* Event = icalcomponent_get_first_component(Calendar, ICAL_VEVENT_COMPONENT); Event != nullptr;
+         Event = icalcomponent_get_next_component(Calendar, ICAL_VEVENT_COMPONENT))
+      Events.emplace_back(Event, Calendar);
+    for (icalcomponent* Inner = icalcomponent_get_first_component(Calendar, ICAL_VCALENDAR_COMPONENT); Inner != nullptr;
+         Inner = icalcomponent_get_next_component(Calendar, ICAL_VCALENDAR_COMPONENT))
+      Calendars.push_back(Inner);
+  }
+  return Events;
+}
+
+bool IsCalendarData(icalcomponent* Root) {
+  if (Root == nullptr) return false;
+  const icalcomponent_kind Kind = icalcomponent_isa(Root);
+  if (Kind == ICAL_VCALENDAR_COMPONENT || Kind == ICAL_VEVENT_COMPONENT) return true;
+  return Kind == ICAL_XROOT_COMPONENT && icalcomponent_get_first_component(Root, ICAL_VCALENDAR_COMPONENT) != nullptr;
+}
+
 // The occurrences of the events in Root, a calendar's text as libical
-// read it.
-TEventList ReadOccurrences(icalcomponent* Root, TReading& Reading) {
+// read it, after the warning Note (if any) about the text.
+TEventList ReadOccurrences(icalcomponent* Root, TReading& Reading, const std::string& Note) {
+  if (!Note.empty()) Reading.Warn(Note);
   std::vector<TEvent> Events;
   for (const auto& [Component, Calendar] : EventComponents(Root))
     if (std::optional<TEvent> Event = ReadEvent(Component, Calendar, Reading)) Events.push_back(std::move(*Event));
@@ -78,28 +77,68 @@ bool AllShowNothing(const std::vector<TDistantEvent>& LeftOut, icalcomponent* Ro
 
 using TRoot = std::unique_ptr<icalcomponent, TComponentFree>;
 
-}  // namespace
+// libical's tree of Text, which RefuseDeepNesting has let through.
+TRoot Parsed(const std::string& Text) { return TRoot(icalparser_parse_string(Text.c_str())); }
 
-TEventList OccurrencesInText(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                             const TWarningSink& Warn) {
-  const TNarrowedText Narrowed = WithoutDistantEvents(Text, Window);
-  if (!Narrowed.LeftOut.empty()) {
-    const TRoot Root(icalparser_parse_string(Narrowed.Text.c_str()));
-    if (IsCalendarData(Root.get())) {
-      TReading Reading(DisplayZone, Window, Warn, true);
-      if (AllShowNothing(Narrowed.LeftOut, Root.get(), Reading)) return ReadOccurrences(Root.get(), Reading);
+// Text as libical is to read it: without NUL bytes, at the first of which
+// libical would stop, so that one damaged line does not cost the rest of
+// the calendar. Note tells how many lines held one, and the first: a
+// warning once the text turns out to be a calendar.
+const std::string& Readable(const std::string& Text, std::string& Copy, std::string& Note) {
+  if (Text.find('\0') == std::string::npos) return Text;
+  Copy.reserve(Text.size());
+  std::size_t Line = 1, Lines = 0, FirstLine = 0, LastLine = 0;
+  for (const char C : Text) {
+    if (C == '\0') {
+      if (Line != LastLine) ++Lines;
+      if (FirstLine == 0) FirstLine = Line;
+      LastLine = Line;
+      continue;
     }
+    if (C == '\n') ++Line;
+    Copy += C;
   }
-  const TRoot Root(icalparser_parse_string(Text.c_str()));
-  if (!IsCalendarData(Root.get())) throw ENoCalendarData();
-  TReading Reading(DisplayZone, Window, Warn, true);
-  return ReadOccurrences(Root.get(), Reading);
+  Note = "left out the NUL bytes of " + (Lines == 1 ? "line " : std::to_string(Lines) + " lines, the first line ") +
+         std::to_string(FirstLine);
+  return Copy;
 }
 
-TEventList OccurrencesTheLongWay(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
-                                 const TWarningSink& Warn) {
-  const TRoot Root(icalparser_parse_string(Text.c_str()));
+// Raises ENestedTooDeeply for a text whose tree libical could not free.
+void RefuseDeepNesting(const std::string& Text) {
+  if (NestsDeeperThan(Text, MaxComponentDepth)) throw ENestedTooDeeply();
+}
+
+}  // namespace
+
+ENestedTooDeeply::ENestedTooDeeply()
+    : ECalendarTextError("nests components more than " + std::to_string(MaxComponentDepth) + " deep") {}
+
+TEventList OccurrencesInText(const std::string& Written, const std::string& DisplayZone, const TEventWindow& Window,
+                             const TWarningSink& Warn) {
+  std::string Copy, Note;
+  const std::string& Text = Readable(Written, Copy, Note);
+  RefuseDeepNesting(Text);
+  const TNarrowedText Narrowed = WithoutDistantEvents(Text, Window);
+  if (!Narrowed.LeftOut.empty()) {
+    const TRoot Root = Parsed(Narrowed.Text);
+    if (IsCalendarData(Root.get())) {
+      TReading Reading(DisplayZone, Window, Warn, true);
+      if (AllShowNothing(Narrowed.LeftOut, Root.get(), Reading)) return ReadOccurrences(Root.get(), Reading, Note);
+    }
+  }
+  const TRoot Root = Parsed(Text);
+  if (!IsCalendarData(Root.get())) throw ENoCalendarData();
+  TReading Reading(DisplayZone, Window, Warn, true);
+  return ReadOccurrences(Root.get(), Reading, Note);
+}
+
+TEventList OccurrencesTheLongWay(const std::string& Written, const std::string& DisplayZone,
+                                 const TEventWindow& Window, const TWarningSink& Warn) {
+  std::string Copy, Note;
+  const std::string& Text = Readable(Written, Copy, Note);
+  RefuseDeepNesting(Text);
+  const TRoot Root = Parsed(Text);
   if (!IsCalendarData(Root.get())) throw ENoCalendarData();
   TReading Reading(DisplayZone, Window, Warn, false);
-  return ReadOccurrences(Root.get(), Reading);
+  return ReadOccurrences(Root.get(), Reading, Note);
 }

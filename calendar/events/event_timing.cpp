@@ -4,6 +4,8 @@
 // (distant_events.h) is checked here with the same code.
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
@@ -15,9 +17,34 @@ using std::chrono::sys_days;
 namespace {
 
 // The properties an event's place in time depends on: one that libical
-// could not read makes the event unusable.
-constexpr std::string_view TimingProperties[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
-                                                 "RDATE",   "EXDATE", "RECURRENCE-ID"};
+// could not read makes the event unusable. An RRULE that cannot be read
+// leaves the event its DTSTART (UnreadableRule).
+constexpr std::string_view TimingProperties[] = {"DTSTART", "DTEND", "DURATION", "RDATE", "EXDATE", "RECURRENCE-ID"};
+
+// libical's complaint about a property it left out ends in its value.
+constexpr std::string_view LeftOutMark = "Removing entire property:";
+
+// The errors libical noted in Component.
+std::vector<std::string_view> ErrorsOf(icalcomponent* Component) {
+  std::vector<std::string_view> Errors;
+  for (icalproperty* Error = icalcomponent_get_first_property(Component, ICAL_XLICERROR_PROPERTY); Error != nullptr;
+       Error = icalcomponent_get_next_property(Component, ICAL_XLICERROR_PROPERTY))
+    if (const char* Text = icalproperty_get_xlicerror(Error)) Errors.emplace_back(Text);
+  return Errors;
+}
+
+// The RRULE line that libical could not read and left out of Component,
+// as it was written ("RRULE:FREQ=DAILY;UNTIL=soon"), or "" when none.
+std::string UnreadableRule(icalcomponent* Component) {
+  for (const std::string_view Error : ErrorsOf(Component)) {
+    if (Error.find("RRULE property") == std::string_view::npos) continue;
+    const std::size_t Mark = Error.find(LeftOutMark);
+    std::string_view Value = Mark == std::string_view::npos ? "" : Error.substr(Mark + LeftOutMark.size());
+    while (Value.starts_with(' ')) Value.remove_prefix(1);
+    return "RRULE:" + std::string(Value);
+  }
+  return "";
+}
 
 // Puts Time in the zone that Tzid names (nullptr for none), unless it is a
 // date or already UTC. False when Tzid names no zone: Time stays floating.
@@ -32,13 +59,10 @@ bool IsReadableStart(const icaltimetype& Start) { return !icaltime_is_null_time(
 
 // Why Component cannot be placed in time, or "" when it can.
 std::string BrokenReason(icalcomponent* Component) {
-  for (icalproperty* Error = icalcomponent_get_first_property(Component, ICAL_XLICERROR_PROPERTY); Error != nullptr;
-       Error = icalcomponent_get_next_property(Component, ICAL_XLICERROR_PROPERTY)) {
-    const std::string_view Text = icalproperty_get_xlicerror(Error) != nullptr ? icalproperty_get_xlicerror(Error) : "";
+  for (const std::string_view Text : ErrorsOf(Component))
     for (const std::string_view Name : TimingProperties)
       if (Text.find(std::string(Name) + " property") != std::string_view::npos)
         return "its " + std::string(Name) + " cannot be read";
-  }
   if (icalcomponent_get_first_property(Component, ICAL_DTSTART_PROPERTY) == nullptr) return "it has no DTSTART";
   for (icalproperty* Rrule = icalcomponent_get_first_property(Component, ICAL_RRULE_PROPERTY); Rrule != nullptr;
        Rrule = icalcomponent_get_next_property(Component, ICAL_RRULE_PROPERTY))
@@ -52,10 +76,16 @@ TLength LengthOf(const icaltimetype& Start, const std::optional<icaltimetype>& E
                  const std::optional<icaldurationtype>& Duration, const TReading& Reading) {
   TLength Length;
   if (End) {
-    if (Start.is_date && End->is_date)
+    if (Start.is_date && End->is_date) {
       Length.Days = static_cast<int>((DayOf(*End) - DayOf(Start)).count());
-    else
+    } else if (Start.is_date) {
+      // A day with a timed end covers every day up to the end's, and that
+      // one too unless the end is at its midnight.
+      const bool PastMidnight = End->hour != 0 || End->minute != 0 || End->second != 0;
+      Length.Days = static_cast<int>((DayOf(*End) - DayOf(Start)).count()) + (PastMidnight ? 1 : 0);
+    } else {
       Length.Seconds = Reading.InstantOf(*End) - Reading.InstantOf(Start);
+    }
   } else if (Duration && !Duration->is_neg) {
     Length.Days = static_cast<int>(Duration->weeks * 7 + Duration->days);
     Length.Seconds = std::int64_t{Duration->hours} * 3600 + Duration->minutes * 60 + Duration->seconds;
@@ -156,10 +186,18 @@ std::optional<TEvent> ReadEvent(icalcomponent* Component, icalcomponent* Calenda
     Reading.Warn("skipped " + EventName(Event) + ": its DTSTART cannot be read");
     return std::nullopt;
   }
+  if (const std::string Rule = UnreadableRule(Component); !Rule.empty())
+    Reading.Warn("showed " + EventName(Event) + " once, at its DTSTART: its line \"" + CleanTitle(Rule) +
+                 "\" cannot be read");
   Event.Length = LengthOf(Event, Reading);
   Event.Cancelled = icalcomponent_get_status(Component) == ICAL_STATUS_CANCELLED;
-  if (icalproperty* Id = icalcomponent_get_first_property(Component, ICAL_RECURRENCEID_PROPERTY))
+  if (icalproperty* Id = icalcomponent_get_first_property(Component, ICAL_RECURRENCEID_PROPERTY)) {
     Event.RecurrenceId = WithZone(icalproperty_get_recurrenceid(Id), Id, Calendar, Reading);
+    icalparameter* Range = icalproperty_get_first_parameter(Id, ICAL_RANGE_PARAMETER);
+    Event.ThisAndFuture = Range != nullptr && icalparameter_get_range(Range) == ICAL_RANGE_THISANDFUTURE;
+    Event.Sequence = icalcomponent_get_sequence(Component);
+    Event.Stamp = icalcomponent_get_dtstamp(Component);
+  }
   return Event;
 }
 

@@ -9,10 +9,22 @@
 #include "calendar/events/event_sources.h"
 #include "platform/errors.h"
 
-// The text held no iCalendar data at all.
-class ENoCalendarData : public Exception {
+// A text that cannot be read as a calendar at all; the message says why.
+class ECalendarTextError : public Exception {
  public:
-  ENoCalendarData() : Exception("holds no iCalendar data") {}
+  using Exception::Exception;
+};
+
+// The text held no iCalendar data at all.
+class ENoCalendarData : public ECalendarTextError {
+ public:
+  ENoCalendarData() : ECalendarTextError("holds no iCalendar data") {}
+};
+
+// The text nests components deeper than MaxComponentDepth (component_depth.h).
+class ENestedTooDeeply : public ECalendarTextError {
+ public:
+  ENestedTooDeeply();
 };
 
 // The occurrences of the VEVENTs in Text that overlap Window, in the
@@ -22,7 +34,7 @@ class ENoCalendarData : public Exception {
 // (overrides_and_exclusions.cpp). A
 // broken event is skipped with one line to Warn naming it; so is an
 // unknown TZID, whose times are then taken as floating. Raises
-// ENoCalendarData.
+// ENoCalendarData, or ENestedTooDeeply before libical sees the text.
 //
 // Two shortcuts keep a large calendar quick. libical reads the text
 // without the single events that plainly lie days outside the window

@@ -44,7 +44,16 @@ struct TEvent {
   icaltimetype Start{};
   TLength Length;
   bool Cancelled = false;
+  // For an override: the instance it replaces, whether it replaces every
+  // later one too (RANGE=THISANDFUTURE), and what decides between two
+  // overrides of one instance.
   std::optional<icaltimetype> RecurrenceId;
+  bool ThisAndFuture = false;
+  int Sequence = 0;
+  icaltimetype Stamp{};
+  // How far an override moves the instances of the series, at most, in
+  // seconds: rule expansion looks that much further on either side.
+  std::int64_t Reach = 0;
 };
 
 std::chrono::sys_days DayOf(const icaltimetype& Time);

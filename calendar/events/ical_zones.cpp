@@ -47,9 +47,10 @@ icaltimezone* BuiltinZone(const std::string& Name) {
 }
 
 icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar) {
-  if (Calendar != nullptr) {
-    if (icaltimezone* Own = icalcomponent_get_timezone(Calendar, Tzid)) return Own;
-  }
+  // A calendar inside another may rely on the outer one's VTIMEZONEs.
+  for (icalcomponent* Around = Calendar; Around != nullptr; Around = icalcomponent_get_parent(Around))
+    if (icalcomponent_isa(Around) == ICAL_VCALENDAR_COMPONENT)
+      if (icaltimezone* Own = icalcomponent_get_timezone(Around, Tzid)) return Own;
   return BuiltinZone(Tzid);
 }
 

@@ -12,9 +12,9 @@
 // "/freeassociation.sourceforge.net/Europe/Ljubljana"), or nullptr.
 icaltimezone* BuiltinZone(const std::string& Name);
 
-// The zone a TZID names in Calendar (which may be nullptr): the calendar's
-// own VTIMEZONE of that TZID, else the built-in zone of that name, else
-// nullptr.
+// The zone a TZID names in Calendar (which may be nullptr): the VTIMEZONE
+// of that TZID in the calendar or a calendar around it, else the built-in
+// zone of that name, else nullptr.
 icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar);
 
 // Property's TZID parameter, or nullptr when it has none.

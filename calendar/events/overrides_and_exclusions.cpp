@@ -1,6 +1,7 @@
 // What takes instances out of a series or puts others in their place:
-// EXDATE, an override (a VEVENT with the series' UID and a RECURRENCE-ID)
-// and STATUS:CANCELLED. Each instance is listed once.
+// EXDATE, an override (a VEVENT with the series' UID and a RECURRENCE-ID,
+// for one instance or, with RANGE=THISANDFUTURE, for it and every later
+// one) and STATUS:CANCELLED. Each instance is listed once.
 
 #include <algorithm>
 #include <map>
@@ -24,49 +25,99 @@ std::vector<icaltimetype> ExcludedStarts(const TEvent& Event, TReading& Reading)
   return Excluded;
 }
 
+// How far Override moves its instance, in seconds.
+std::int64_t ShiftOf(const TEvent& Override, const TReading& Reading) {
+  return Reading.InstantOf(Override.Start) - Reading.InstantOf(*Override.RecurrenceId);
+}
+
+// Start moved by Shift seconds on its own wall clock (whole days for a date).
+icaltimetype Shifted(icaltimetype Start, std::int64_t Shift) {
+  if (Start.is_date)
+    icaltime_adjust(&Start, static_cast<int>(Shift / 86400), 0, 0, 0);
+  else
+    icaltime_adjust(&Start, 0, 0, 0, static_cast<int>(Shift));
+  return Start;
+}
+
 // The instances of a series (or of a single event) that reach the window,
-// less those its EXDATEs and the overrides Moved take away, each once.
-void AddSeries(const TEvent& Event, const std::vector<icaltimetype>& Moved, TReading& Reading) {
+// less those its EXDATEs and its Overrides take away, each once. An
+// override with RANGE=THISANDFUTURE also gives each later instance its
+// shift and its properties (title, length, cancellation); the latest
+// such override before an instance is the one that applies.
+void AddSeries(const TEvent& Written, const std::vector<const TEvent*>& Overrides, TReading& Reading) {
+  std::vector<const TEvent*> Future;
+  TEvent Event = Written;
+  for (const TEvent* Override : Overrides)
+    if (Override->ThisAndFuture) {
+      Future.push_back(Override);
+      const std::int64_t Shift = ShiftOf(*Override, Reading);
+      Event.Reach = std::max(Event.Reach, Shift < 0 ? -Shift : Shift);
+    }
+  std::sort(Future.begin(), Future.end(), [&Reading](const TEvent* A, const TEvent* B) {
+    return Reading.InstantOf(*A->RecurrenceId) < Reading.InstantOf(*B->RecurrenceId);
+  });
+
   std::vector<TSpan> Spans;
-  bool HasRule = false;
   for (icalproperty* Rrule = icalcomponent_get_first_property(Event.Component, ICAL_RRULE_PROPERTY); Rrule != nullptr;
-       Rrule = icalcomponent_get_next_property(Event.Component, ICAL_RRULE_PROPERTY)) {
-    HasRule = true;
+       Rrule = icalcomponent_get_next_property(Event.Component, ICAL_RRULE_PROPERTY))
     AddRuleInstances(icalproperty_get_rrule(Rrule), Event, Reading, Spans);
-  }
-  if (!HasRule) Spans.push_back({Event.Start, std::nullopt});
+  // DTSTART is the first instance, on the rule's days or not.
+  Spans.insert(Spans.begin(), {Event.Start, std::nullopt});
   AddDateListInstances(Event, Reading, Spans);
 
   std::vector<icaltimetype> Removed = ExcludedStarts(Event, Reading);
-  Removed.insert(Removed.end(), Moved.begin(), Moved.end());
+  for (const TEvent* Override : Overrides) Removed.push_back(*Override->RecurrenceId);
   std::set<TInstant> Seen;
   for (const TSpan& Span : Spans) {
     const bool Gone = std::any_of(Removed.begin(), Removed.end(),
                                   [&](const icaltimetype& Id) { return IsInstance(Span.Start, Id, Reading); });
-    if (Gone || !Seen.insert(Reading.InstantOf(Span.Start)).second) continue;
-    AddIfInWindow(Span, Event, Reading);
+    const TInstant Start = Reading.InstantOf(Span.Start);
+    if (Gone || !Seen.insert(Start).second) continue;
+    const auto Later = std::find_if(Future.rbegin(), Future.rend(), [&](const TEvent* Override) {
+      return Reading.InstantOf(*Override->RecurrenceId) < Start;
+    });
+    if (Later == Future.rend()) {
+      AddIfInWindow(Span, Event, Reading);
+    } else if (!(*Later)->Cancelled) {
+      const std::int64_t Shift = ShiftOf(**Later, Reading);
+      AddIfInWindow({Shifted(Span.Start, Shift), Span.End ? std::optional(Shifted(*Span.End, Shift)) : std::nullopt},
+                    **Later, Reading);
+    }
   }
+}
+
+// Whether override A wins over B for the same instance: the higher
+// SEQUENCE, then the later DTSTAMP, as a scheduling program decides.
+bool Outranks(const TEvent& A, const TEvent& B) {
+  if (A.Sequence != B.Sequence) return A.Sequence > B.Sequence;
+  return icaltime_compare(A.Stamp, B.Stamp) > 0;
 }
 
 }  // namespace
 
 TEventList OccurrencesOf(const std::vector<TEvent>& Events, TReading& Reading) {
   // An override (a RECURRENCE-ID) takes its instance's place in the
-  // series of its UID, whether it moves it or cancels it.
-  std::map<std::string, std::vector<icaltimetype>> Overridden;
-  for (const TEvent& Event : Events)
-    if (Event.RecurrenceId && !Event.Uid.empty()) Overridden[Event.Uid].push_back(*Event.RecurrenceId);
+  // series of its UID, whether it moves it or cancels it; of two for the
+  // same instance, the one that outranks the other.
+  std::map<std::pair<std::string, TInstant>, const TEvent*> Winners;
+  for (const TEvent& Event : Events) {
+    if (!Event.RecurrenceId || Event.Uid.empty()) continue;
+    const TEvent*& Winner = Winners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}];
+    if (Winner == nullptr || Outranks(Event, *Winner)) Winner = &Event;
+  }
+  std::map<std::string, std::vector<const TEvent*>> Overrides;
+  for (const auto& [Key, Winner] : Winners) Overrides[Key.first].push_back(Winner);
 
-  static const std::vector<icaltimetype> None;
+  static const std::vector<const TEvent*> None;
   for (const TEvent& Event : Events) {
     if (Event.Cancelled) continue;
     if (Event.RecurrenceId) {
-      AddIfInWindow({Event.Start, std::nullopt}, Event, Reading);
+      const bool Lost = !Event.Uid.empty() && Winners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}] != &Event;
+      if (!Lost) AddIfInWindow({Event.Start, std::nullopt}, Event, Reading);
       continue;
     }
-    const auto Found = Event.Uid.empty() ? Overridden.end() : Overridden.find(Event.Uid);
-    AddSeries(Event, Found != Overridden.end() ? Found->second : None, Reading);
+    const auto Found = Event.Uid.empty() ? Overrides.end() : Overrides.find(Event.Uid);
+    AddSeries(Event, Found != Overrides.end() ? Found->second : None, Reading);
   }
   return std::move(Reading.Occurrences);
 }
-

@@ -20,7 +20,7 @@ TEventList ReadEventsInReader(const TEventQuery& Query, const TWarningSink& Warn
     try {
       TEventList Found = OccurrencesInText(SourceText(Source), Query.TimeZone, Query.Window, SourceWarn);
       Events.insert(Events.end(), std::make_move_iterator(Found.begin()), std::make_move_iterator(Found.end()));
-    } catch (const ENoCalendarData& Error) {
+    } catch (const ECalendarTextError& Error) {
       throw EEventSourceError(Name + ": " + Error.what());
     }
   }

@@ -26,15 +26,19 @@ struct TIteratorFree {
 };
 using TIterator = std::unique_ptr<icalrecur_iterator, TIteratorFree>;
 
-// Whether an instance starting at Time begins after the window ends.
-bool PastWindow(const icaltimetype& Time, const TReading& Reading) {
-  return Time.is_date ? DayOf(Time) >= Reading.ToDay() : Reading.InstantOf(Time) >= Reading.To();
+// Whether an instance starting at Time begins after the window ends, even
+// moved by the series' overrides.
+bool PastWindow(const icaltimetype& Time, const TEvent& Event, const TReading& Reading) {
+  const std::chrono::days ReachDays{(Event.Reach + 86399) / 86400};
+  return Time.is_date ? DayOf(Time) - ReachDays >= Reading.ToDay()
+                      : Reading.InstantOf(Time) - Event.Reach >= Reading.To();
 }
 
 // Where a rule's iterator may start without missing an instance that
 // reaches into the window: a little more than the event's length before it.
 icaltimetype JumpTarget(const TEvent& Event, const TReading& Reading) {
-  const TInstant Before = Reading.From() - (std::int64_t{Event.Length.Days} + 2) * 86400 - Event.Length.Seconds;
+  const TInstant Before =
+      Reading.From() - (std::int64_t{Event.Length.Days} + 2) * 86400 - Event.Length.Seconds - Event.Reach;
   const icaltimezone* Zone = Event.Start.zone != nullptr ? Event.Start.zone : Reading.Display();
   icaltimetype Target = icaltime_from_timet_with_zone(static_cast<time_t>(Before), Event.Start.is_date,
                                                       const_cast<icaltimezone*>(Zone));
@@ -197,10 +201,25 @@ bool IsUnboundedSearch(const icalrecurrencetype& Rule) {
   return false;
 }
 
-// The starts RRULE gives up to the window's end.
+namespace {
+
+// Whether the rule's first instance is Start itself, on the wall clock.
+bool RuleBeginsAt(const icalrecurrencetype& Rule, const icaltimetype& Start) {
+  const TIterator Iterator(icalrecur_iterator_new(Rule, Start));
+  if (!Iterator) return false;
+  const icaltimetype First = icalrecur_iterator_next(Iterator.get());
+  return !icaltime_is_null_time(First) && !WallClockBefore(First, Start) && !WallClockBefore(Start, First);
+}
+
+}  // namespace
+
+// The starts RRULE gives up to the window's end. DTSTART is the series'
+// first instance whether or not it fits the rule (RFC 5545 3.8.5.3), and
+// the caller lists it; COUNT counts it either way.
 void AddRuleInstances(const icalrecurrencetype& Written, const TEvent& Event, const TReading& Reading,
                       std::vector<TSpan>& Spans) {
   icalrecurrencetype Rule = Written;
+  if (Rule.count > 0 && !RuleBeginsAt(Rule, Event.Start) && --Rule.count == 0) return;
   const icaltimetype Target = JumpTarget(Event, Reading);
   icaltimetype Start = Event.Start;
   if (Reading.Shortcuts() && icaltime_compare(Target, Start) > 0 && !SkipWholePeriods(Rule, Start, Target)) return;
@@ -216,7 +235,7 @@ void AddRuleInstances(const icalrecurrencetype& Written, const TEvent& Event, co
   const TInstant Earliest = Reading.InstantOf(Target);
   for (long Step = 0;; ++Step) {
     icaltimetype Next = icalrecur_iterator_next(Iterator.get());
-    if (icaltime_is_null_time(Next) || PastWindow(Next, Reading)) return;
+    if (icaltime_is_null_time(Next) || PastWindow(Next, Event, Reading)) return;
     if (Step == MaxStepsPerRule) {
       Reading.Warn("stopped the rule of " + EventName(Event) + " after " + std::to_string(MaxStepsPerRule) +
                    " occurrences");

@@ -122,6 +122,13 @@ std::string RandomBytes(std::size_t Size) {
   return Bytes;
 }
 
+std::string Repeated(const std::string& Text, std::size_t Times) {
+  std::string Result;
+  Result.reserve(Text.size() * Times);
+  for (std::size_t Time = 0; Time < Times; ++Time) Result += Text;
+  return Result;
+}
+
 TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
   std::filesystem::create_directories(Output());
   WriteFile(Output() + "/calendar.html", "an earlier calendar");
@@ -140,6 +147,10 @@ TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
       {"http://127.0.0.1:" + Port + "/calendar.ics", "http://127.0.0.1:" + Port + "/calendar.ics: could not connect"},
       {"https://me:secret@127.0.0.1:" + Port + "/c.ics", "https://me:***@127.0.0.1:" + Port + "/c.ics: could not connect"},
       {"ftp://127.0.0.1/calendar.ics", "ftp://127.0.0.1/calendar.ics: not a file, nor an http, https or webcal address"},
+      // 300,000 components one inside the other, 6 MB: refused before
+      // anything recurses on them.
+      {Source("deep.ics", "BEGIN:VCALENDAR\r\n" + Repeated("BEGIN:X-NEST\r\n", 300'000)),
+       Work.File("deep.ics") + ": nests components more than 16 deep"},
   };
   const std::string Good = Source("good.ics", Calendar(Holiday));
   for (const Case& C : Cases) {
@@ -175,10 +186,13 @@ TEST_F(EventsTest, ABrokenEventIsSkippedWithAWarningAndTheRestShown) {
       Holiday));
   const CliRun Tool = September({"--events", File, "--agenda"});
   EXPECT_EQ(Tool.Status, 0);
-  EXPECT_EQ(Tool.Out, "2024-09-10 09:00\t2024-09-10 09:45\tDentist\n2024-09-16\t2024-09-16\tHoliday\n");
+  // An event whose rule cannot be read is still shown at its start.
+  EXPECT_EQ(Tool.Out, "2024-09-01 12:00\t2024-09-01 12:00\tBad rule\n2024-09-10 09:00\t2024-09-10 09:45\tDentist\n"
+                      "2024-09-16\t2024-09-16\tHoliday\n");
   EXPECT_EQ(Tool.Err,
             "dayloom-cli: warning: " + File + ": skipped the event \"Bad start\" (UID b1): its DTSTART cannot be read\n"
-            "dayloom-cli: warning: " + File + ": skipped the event \"Bad rule\" (UID b2): its RRULE cannot be read\n"
+            "dayloom-cli: warning: " + File + ": showed the event \"Bad rule\" (UID b2) once, at its DTSTART: its line "
+            "\"RRULE:FREQ=SOMETIMES\" cannot be read\n"
             "dayloom-cli: warning: " + File + ": skipped the event \"No start\": it has no DTSTART\n");
 }
 
