@@ -12,16 +12,19 @@
 #include "calendar/cli/fixed_clock.h"
 #include "platform/shell.h"
 #include "platform/standard_streams.h"
+#include "platform/visible_text.h"
 
 namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-void Warn(const std::string& Warning) { std::cerr << "dayloom-cli: warning: " << Warning << '\n'; }
+// Messages carry file names, addresses and titles from outside: none may
+// act on the terminal.
+void Warn(const std::string& Warning) { std::cerr << "dayloom-cli: warning: " << VisibleText(Warning) << '\n'; }
 
 int ReportUsageError(const EUsageError& Error) {
-  std::cerr << "dayloom-cli: " << Error.what() << "\nTry 'dayloom-cli --help' for more information.\n";
+  std::cerr << "dayloom-cli: " << VisibleText(Error.what()) << "\nTry 'dayloom-cli --help' for more information.\n";
   return ExitUsage;
 }
 
@@ -45,7 +48,7 @@ int MakeCalendar(const CliOptions& Options) {
   } catch (const EUsageError& Error) {  // --months and --timezone, which are checked only here
     return ReportUsageError(Error);
   } catch (const std::exception& Error) {
-    std::cerr << "dayloom-cli: " << Error.what() << '\n';
+    std::cerr << "dayloom-cli: " << VisibleText(Error.what()) << '\n';
     return ExitFailure;
   }
 }

@@ -70,14 +70,7 @@ std::string FileText(const std::string& Path, std::size_t MaxBytes) {
 std::string SourceName(const std::string& Source) {
   if (Source == "-") return "standard input";
   if (KindOf(Source) == TSourceKind::File) return Source;
-  // scheme://user:password@host/... : the password goes.
-  const std::size_t AuthorityStart = Source.find("://") + 3;
-  const std::size_t AuthorityEnd = Source.find_first_of("/?#", AuthorityStart);
-  const std::size_t At = Source.rfind('@', AuthorityEnd == std::string::npos ? std::string::npos : AuthorityEnd);
-  if (At == std::string::npos || At < AuthorityStart) return Source;
-  const std::size_t Colon = Source.find(':', AuthorityStart);
-  if (Colon == std::string::npos || Colon > At) return Source;
-  return Source.substr(0, Colon + 1) + "***" + Source.substr(At);
+  return WithoutPassword(Source);
 }
 
 std::string SourceText(const std::string& Source, const TFetchLimits& Limits) {

@@ -10,6 +10,7 @@
 #include "calendar/form/window_description.h"
 #include "platform/address_scheme.h"
 #include "platform/hex.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string LowerCase(std::string_view Text) {
 // "scheme://authority/path?query#fragment" taken apart.
 struct TUrlParts {
   std::string Scheme;  // in lower case
-  std::string_view Authority;  // [user[:password]@]host[:port]
+  std::string_view Authority;  // [user@]host[:port]; with a password, the user and it left out
   std::string_view Path;
 };
 
@@ -32,7 +33,10 @@ struct TUrlParts {
 std::optional<TUrlParts> UrlParts(std::string_view Item) {
   std::string Scheme = AddressScheme(Item);
   if (Scheme.empty()) return std::nullopt;
-  const std::string_view Rest = Item.substr(Scheme.size() + 3);
+  // The user and password go first: a password may hold '/', '?' or '#'.
+  const auto [Password, Length] = PasswordSpan(Item);
+  const std::string_view Rest =
+      Item.substr(Password == std::string_view::npos ? Scheme.size() + 3 : Password + Length + 1);
   const std::size_t AuthorityEnd = std::min(Rest.find_first_of("/?#"), Rest.size());
   const std::string_view AfterAuthority = Rest.substr(AuthorityEnd);
   return TUrlParts{std::move(Scheme), Rest.substr(0, AuthorityEnd),
@@ -125,6 +129,6 @@ std::string CalendarShortName(const std::string& Source) {
 std::string WindowCaption(const std::vector<std::string>& Sources) {
   const std::string Title(Form1Description.Caption);
   if (Sources.empty()) return Title;
-  if (Sources.size() == 1) return Title + " - " + CalendarShortName(Sources.front());
+  if (Sources.size() == 1) return Title + " - " + VisibleText(CalendarShortName(Sources.front()));
   return Title + " - " + std::to_string(Sources.size()) + " calendars";
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/visible_text.h"
+
 void RunGuarded(const std::function<void()>& Handler, const ErrorReporter& Report) {
   try {
     Handler();
@@ -12,7 +14,8 @@ void RunGuarded(const std::function<void()>& Handler, const ErrorReporter& Repor
   }
 }
 
-std::string ErrorBoxText(const std::string& Message) {
+std::string ErrorBoxText(const std::string& Written) {
+  const std::string Message = VisibleText(Written);
   if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
   return Message;
 }

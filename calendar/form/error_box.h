@@ -14,7 +14,8 @@ using ErrorReporter = std::function<void(const std::string& Message)>;
 // Runs Handler; the message of an error it raises goes to Report.
 void RunGuarded(const std::function<void()>& Handler, const ErrorReporter& Report);
 
-// The text the error box shows for an error's message: a full stop is
+// The text the error box shows for an error's message, its control
+// characters made visible (VisibleText): a full stop is
 // added when the last character sorts after "." in code order, so
 // "Cannot create file /a/b" gets one and "... for 'WeekStart'" does not.
 std::string ErrorBoxText(const std::string& Message);

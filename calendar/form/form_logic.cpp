@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/visible_text.h"
 #include "platform/window_font.h"
 
 namespace {
@@ -36,7 +37,9 @@ class TWaitCursor {
 
 // A skipped event leaves the rest of its calendar printed; the window has
 // no box for that, so the line goes where dayloom-cli writes its own.
-void WarnOnStandardError(const std::string& Warning) { std::cerr << "dayloom: warning: " << Warning << '\n'; }
+void WarnOnStandardError(const std::string& Warning) {
+  std::cerr << "dayloom: warning: " << VisibleText(Warning) << '\n';
+}
 
 }  // namespace
 

@@ -147,6 +147,8 @@ TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
       {"http://127.0.0.1:" + Port + "/calendar.ics", "http://127.0.0.1:" + Port + "/calendar.ics: could not connect"},
       {"https://me:secret@127.0.0.1:" + Port + "/c.ics", "https://me:***@127.0.0.1:" + Port + "/c.ics: could not connect"},
       {"ftp://127.0.0.1/calendar.ics", "ftp://127.0.0.1/calendar.ics: not a file, nor an http, https or webcal address"},
+      // A name that would colour the terminal is shown, not obeyed.
+      {Work.File("red\x1B[31m\x7F.ics"), Work.File("red\\x1B[31m\\x7F.ics") + ": No such file or directory"},
       // 300,000 components one inside the other, 6 MB: refused before
       // anything recurses on them.
       {Source("deep.ics", "BEGIN:VCALENDAR\r\n" + Repeated("BEGIN:X-NEST\r\n", 300'000)),
@@ -164,6 +166,20 @@ TEST_F(EventsTest, ASourceThatFailsStopsTheRunAndLeavesTheEarlierCalendar) {
       EXPECT_EQ(Tool.Err, "dayloom-cli: " + C.Message + "\n");
       EXPECT_EQ(ReadFile(Output() + "/calendar.html"), "an earlier calendar");
     }
+  }
+}
+
+TEST_F(EventsTest, APasswordWithSeparatorsInItIsNeverShown) {
+  // As pasted, unencoded: the fetch fails however the address is taken
+  // apart, and the message names the address without the password.
+  const std::string Port = std::to_string(testing_support::FreeLoopbackPort());
+  for (const std::string Password : {"s#cret", "s?cret", "s/cret", "s/e?c#r@t"}) {
+    SCOPED_TRACE(Password);
+    const CliRun Tool = September({"--events", "https://me:" + Password + "@127.0.0.1:" + Port + "/c.ics", "--agenda"});
+    EXPECT_EQ(Tool.Status, 1);
+    EXPECT_EQ(Tool.Err.rfind("dayloom-cli: https://me:***@127.0.0.1:" + Port + "/c.ics: ", 0), 0u) << Tool.Err;
+    EXPECT_EQ(Tool.Err.find("cret"), std::string::npos) << Tool.Err;
+    EXPECT_EQ(Tool.Err.find("r@t"), std::string::npos) << Tool.Err;
   }
 }
 
