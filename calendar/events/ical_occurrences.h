@@ -3,7 +3,6 @@
 // occurrences of its events within a window of the display zone
 // (calendar_components.cpp, and the files ical_reading.h lists).
 
-#include <functional>
 #include <string>
 
 #include "calendar/events/event_sources.h"
@@ -31,10 +30,12 @@ class ENestedTooDeeply : public ECalendarTextError {
 // display zone DisplayZone (a name IsKnownTimeZone accepts), unsorted.
 // libical expands RRULE, RDATE and EXDATE and converts the times; the
 // RECURRENCE-ID overrides and STATUS:CANCELLED are applied by the reader
-// (overrides_and_exclusions.cpp). A
-// broken event is skipped with one line to Warn naming it; so is an
-// unknown TZID, whose times are then taken as floating. Raises
-// ENoCalendarData, or ENestedTooDeeply before libical sees the text.
+// (overrides_and_exclusions.cpp). A broken event is skipped with one line
+// to Warn naming it; so is an unknown TZID, whose times are then taken as
+// floating. An event whose RRULE cannot be read is shown once, at its
+// DTSTART, and NUL bytes are left out of their lines, each with a line
+// to Warn. Raises ENoCalendarData, or ENestedTooDeeply before libical
+// sees the text.
 //
 // Two shortcuts keep a large calendar quick. libical reads the text
 // without the single events that plainly lie days outside the window
