@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/events/zone_database.h"
+#include "platform/windows/windows_zone_names.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar) {
   if (Calendar != nullptr) {
     if (icaltimezone* Own = icalcomponent_get_timezone(Calendar, Tzid)) return Own;
   }
-  return BuiltinZone(Tzid);
+  if (icaltimezone* Builtin = BuiltinZone(Tzid)) return Builtin;
+  // Outlook and Exchange name zones as Windows does, often without a VTIMEZONE.
+  const std::string_view Iana = IanaNameOfWindowsZone(Tzid);
+  return Iana.empty() ? nullptr : ZoneInDatabase(Iana);
 }
 
 const char* TzidOf(icalproperty* Property) {

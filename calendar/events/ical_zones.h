@@ -14,7 +14,7 @@ icaltimezone* BuiltinZone(const std::string& Name);
 
 // The zone a TZID names in Calendar (which may be nullptr): the calendar's
 // own VTIMEZONE of that TZID, else the built-in zone of that name, else
-// nullptr.
+// the zone CLDR gives a Windows zone name of that TZID, else nullptr.
 icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar);
 
 // Property's TZID parameter, or nullptr when it has none.
