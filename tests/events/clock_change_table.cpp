@@ -92,6 +92,16 @@ const TCalendarCase Cases[] = {
      "BEGIN:VEVENT\nUID:y\nSUMMARY:Yearly\nDTSTART;TZID=Europe/Warsaw:20240331T023000\nRRULE:FREQ=YEARLY\n"
      "END:VEVENT\n",
      {"2025-03-31 02:30\t2025-03-31 02:30\tYearly"}},
+    // UNTIL in UTC ends a series of a zone where its instant does: 08:00
+    // UTC is 09:00 in Berlin on 27 October, the clocks just gone back.
+    {"UntilInUtcOfASeriesInAZone", "Europe/Berlin", 2024, 10, 1,
+     "BEGIN:VEVENT\nUID:u\nSUMMARY:Brunch\nDTSTART;TZID=Europe/Berlin:20241013T090000\n"
+     "RRULE:FREQ=WEEKLY;UNTIL=20241027T080000Z\nEND:VEVENT\n"
+     "BEGIN:VEVENT\nUID:u2\nSUMMARY:Late brunch\nDTSTART;TZID=Europe/Berlin:20241013T093000\n"
+     "RRULE:FREQ=WEEKLY;UNTIL=20241027T080000Z\nEND:VEVENT\n",
+     {"2024-10-13 09:00\t2024-10-13 09:00\tBrunch", "2024-10-13 09:30\t2024-10-13 09:30\tLate brunch",
+      "2024-10-20 09:00\t2024-10-20 09:00\tBrunch", "2024-10-20 09:30\t2024-10-20 09:30\tLate brunch",
+      "2024-10-27 09:00\t2024-10-27 09:00\tBrunch"}},
     // Outlook's and Exchange's Windows zone names, without a VTIMEZONE:
     // W. Europe is Berlin (+2 in September), Pacific is Los Angeles (-7).
     {"WindowsZoneNames", "UTC", 2024, 9, 1,
