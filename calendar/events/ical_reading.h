@@ -19,6 +19,7 @@
 
 #include "calendar/events/distant_events.h"
 #include "calendar/events/event_sources.h"
+#include "calendar/events/local_time.h"
 
 using TInstant = std::int64_t;  // seconds since 1970 in UTC
 
@@ -69,7 +70,7 @@ class TReading {
 
   // A floating time is the display zone's wall clock.
   TInstant InstantOf(const icaltimetype& Time) const {
-    return icaltime_as_timet_with_zone(Time, Time.zone != nullptr ? Time.zone : FDisplay);
+    return InstantOfLocalTime(Time, Time.zone != nullptr ? const_cast<icaltimezone*>(Time.zone) : FDisplay);
   }
   TEventTime Local(TInstant Instant) const;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/events/zone_database.h"
+#include "platform/windows/windows_zone_names.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar) {
   for (icalcomponent* Around = Calendar; Around != nullptr; Around = icalcomponent_get_parent(Around))
     if (icalcomponent_isa(Around) == ICAL_VCALENDAR_COMPONENT)
       if (icaltimezone* Own = icalcomponent_get_timezone(Around, Tzid)) return Own;
-  return BuiltinZone(Tzid);
+  if (icaltimezone* Builtin = BuiltinZone(Tzid)) return Builtin;
+  // Outlook and Exchange name zones as Windows does, often without a VTIMEZONE.
+  const std::string_view Iana = IanaNameOfWindowsZone(Tzid);
+  return Iana.empty() ? nullptr : ZoneInDatabase(Iana);
 }
 
 const char* TzidOf(icalproperty* Property) {

@@ -14,7 +14,8 @@ icaltimezone* BuiltinZone(const std::string& Name);
 
 // The zone a TZID names in Calendar (which may be nullptr): the VTIMEZONE
 // of that TZID in the calendar or a calendar around it, else the built-in
-// zone of that name, else nullptr.
+// zone of that name, else the zone CLDR gives a Windows zone name of that
+// TZID, else nullptr.
 icaltimezone* ZoneOfTzid(const char* Tzid, icalcomponent* Calendar);
 
 // Property's TZID parameter, or nullptr when it has none.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "calendar/events/ical_reading.h"
+#include "calendar/events/wall_clock_rule.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icalt
   if (Rule.count <= 0 || (Repeat.Days == 0 && Repeat.Months == 0)) return true;
   icalrecurrencetype Unlimited = Rule;
   Unlimited.count = 0;
-  const TIterator Counting(icalrecur_iterator_new(Unlimited, Start));
+  const TIterator Counting(WallClockIterator(Unlimited, Start));
   if (!Counting) return true;
   // Counts the instances from Next on in the period from Begin; Next
   // becomes the first after it.
@@ -223,14 +224,12 @@ void AddRuleInstances(const icalrecurrencetype& Written, const TEvent& Event, co
   const icaltimetype Target = JumpTarget(Event, Reading);
   icaltimetype Start = Event.Start;
   if (Reading.Shortcuts() && icaltime_compare(Target, Start) > 0 && !SkipWholePeriods(Rule, Start, Target)) return;
-  TIterator Iterator(icalrecur_iterator_new(Rule, Start));
-  if (!Iterator) return;
   // Without COUNT the iterator can start near the window instead of at
   // DTSTART, which for an old daily event saves years of steps.
-  if (Rule.count == 0 && icaltime_compare(Target, Start) > 0) {
-    if (!icaltime_is_null_time(Rule.until) && icaltime_compare(Target, Rule.until) > 0) return;
-    if (icalrecur_iterator_set_start(Iterator.get(), Target) == 0) Iterator.reset(icalrecur_iterator_new(Rule, Start));
-  }
+  const bool Near = Rule.count == 0 && icaltime_compare(Target, Start) > 0;
+  if (Near && !icaltime_is_null_time(Rule.until) && icaltime_compare(Target, Rule.until) > 0) return;
+  TIterator Iterator(Near ? WallClockIteratorNear(Rule, Start, Target) : WallClockIterator(Rule, Start));
+  if (!Iterator) return;
   // Instances that start before the target end before the window.
   const TInstant Earliest = Reading.InstantOf(Target);
   for (long Step = 0;; ++Step) {

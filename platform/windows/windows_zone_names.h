@@ -3,7 +3,9 @@
 // names that GetDynamicTimeZoneInformation gives) and the IANA names
 // CLDR's windowsZones table maps them to ("Europe/Berlin"): the zone CLDR
 // names for the world at large. The table is made from CLDR's file when
-// the program is built (make_windows_zone_names.cmake).
+// the program is built (make_windows_zone_names.cmake). Outlook and
+// Exchange name the zones of their calendars' TZIDs so too, which is why
+// the events reader uses the table on Linux as well.
 
 #include <span>
 #include <string_view>

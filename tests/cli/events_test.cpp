@@ -73,6 +73,71 @@ TEST_F(EventsTest, TheSystemZoneComesFromTz) {
   EXPECT_EQ(Tool.Out, "2024-09-10 03:00\t2024-09-10 03:45\tDentist\n");
 }
 
+// A local time that the clocks skip takes the offset from before the
+// change (02:30 is 03:30 in summer time), whether the display zone is
+// given with --timezone or is the system's (TZ).
+TEST_F(EventsTest, ClockChangesAreShownAsTheRfcReadsThemInEitherDisplayZone) {
+  const std::string File = Source("gaps.ics", Calendar(
+      "BEGIN:VEVENT\r\nUID:w\r\nSUMMARY:Warsaw gap\r\nDTSTART;TZID=Europe/Warsaw:20240331T023000\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:n\r\nSUMMARY:New York gap\r\nDTSTART;TZID=America/New_York:20240310T023000\r\n"
+      "END:VEVENT\r\n"));
+  // 02:30 in Warsaw read at +1 is 01:30 UTC; in New York read at -5, 07:30 UTC.
+  struct {
+    std::string Zone;
+    std::string Agenda;
+  } const Cases[] = {
+      {"Europe/Warsaw", "2024-03-10 08:30\t2024-03-10 08:30\tNew York gap\n"
+                        "2024-03-31 03:30\t2024-03-31 03:30\tWarsaw gap\n"},
+      {"America/New_York", "2024-03-10 03:30\t2024-03-10 03:30\tNew York gap\n"
+                           "2024-03-30 21:30\t2024-03-30 21:30\tWarsaw gap\n"},
+      {"Australia/Sydney", "2024-03-10 18:30\t2024-03-10 18:30\tNew York gap\n"
+                           "2024-03-31 12:30\t2024-03-31 12:30\tWarsaw gap\n"},
+      {"Australia/Lord_Howe", "2024-03-10 18:30\t2024-03-10 18:30\tNew York gap\n"
+                              "2024-03-31 12:30\t2024-03-31 12:30\tWarsaw gap\n"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Zone);
+    const CliRun Given = Run({"--events", File, "--agenda", "--month", "3", "--year", "2024", "--timezone", Case.Zone});
+    EXPECT_EQ(Given.Status, 0) << Given.Err;
+    EXPECT_EQ(Given.Out, Case.Agenda);
+    const CliRun System = Run({"--events", File, "--agenda", "--month", "3", "--year", "2024"}, {{{"TZ", Case.Zone}}, {}});
+    EXPECT_EQ(System.Status, 0) << System.Err;
+    EXPECT_EQ(System.Out, Case.Agenda);
+  }
+}
+
+// Each of the printed months has its events, in the agenda and on the page.
+TEST_F(EventsTest, EveryPrintedMonthShowsItsEvents) {
+  const std::string File = Source("quarter.ics", Calendar(
+      Dentist +
+      "BEGIN:VEVENT\r\nUID:o\r\nSUMMARY:October talk\r\nDTSTART:20241015T160000Z\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:v\r\nSUMMARY:November fair\r\nDTSTART;VALUE=DATE:20241120\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nSUMMARY:December party\r\nDTSTART;VALUE=DATE:20241201\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Rent\r\nDTSTART;VALUE=DATE:20240801\r\nRRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\n"));
+  const std::vector<std::string> Quarter{"--events", File, "--month", "9", "--year", "2024", "--months", "3",
+                                         "--timezone", "UTC"};
+  std::vector<std::string> Agenda = Quarter;
+  Agenda.push_back("--agenda");
+  const CliRun Tool = Run(Agenda);
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Out,
+            "2024-09-01\t2024-09-01\tRent\n2024-09-10 07:00\t2024-09-10 07:45\tDentist\n"
+            "2024-10-01\t2024-10-01\tRent\n2024-10-15 16:00\t2024-10-15 16:00\tOctober talk\n"
+            "2024-11-01\t2024-11-01\tRent\n2024-11-20\t2024-11-20\tNovember fair\n");
+
+  std::vector<std::string> Page = Quarter;
+  Page.insert(Page.end(), {"--output", Output()});
+  const CliRun Html = Run(Page);
+  ASSERT_EQ(Html.Status, 0) << Html.Err;
+  const std::string Text = ReadFile(Output() + "/calendar.html");
+  for (const std::string Shown : {"07:00 Dentist", "16:00 October talk", "November fair"})
+    EXPECT_NE(Text.find("<span class=\"event\">" + Shown + "</span>"), std::string::npos) << Shown;
+  std::size_t Rents = 0;
+  for (std::size_t At = Text.find(">Rent<"); At != std::string::npos; At = Text.find(">Rent<", At + 1)) ++Rents;
+  EXPECT_EQ(Rents, 3u);
+  EXPECT_EQ(Text.find("December party"), std::string::npos);
+}
+
 TEST_F(EventsTest, TheCalendarShowsTheEvents) {
   const std::string File = Source("work.ics", Calendar(Dentist + Holiday));
   const CliRun Tool = September({"--events", File, "--output", Output()});
@@ -227,6 +292,44 @@ TEST_F(EventsTest, TitlesWithMarkupQuotesAndControlCharactersStayText) {
                 .find("<span class=\"event\">&lt;b&gt;Bold&lt;/b&gt; &amp; &quot;quoted&quot;, &#39;single&#39; next "
                       "line  [31m</span>"),
             std::string::npos);
+}
+
+// DEL (0x7F) is a control character like the others: it is made visible
+// as they are and never printed as it is.
+TEST_F(EventsTest, DeleteInATitleIsMadeVisibleLikeTheOtherControlCharacters) {
+  const auto AgendaOfTitle = [this](const std::string& Title) {
+    const std::string File = Source("title.ics", Calendar("BEGIN:VEVENT\r\nUID:t\r\nSUMMARY:" + Title +
+                                                            "\r\nDTSTART;VALUE=DATE:20240912\r\nEND:VEVENT\r\n"));
+    return September({"--events", File, "--agenda"}).Out;
+  };
+  const std::string Delete = AgendaOfTitle("Lunch\x7f" "break");
+  const std::string Other = AgendaOfTitle("Lunch\x01" "break");
+  EXPECT_EQ(Delete.find('\x7f'), std::string::npos) << Delete;
+  EXPECT_EQ(Delete.size(), Other.size()) << Delete << Other;
+  EXPECT_EQ(Delete.rfind("2024-09-12\t2024-09-12\tLunch", 0), 0u) << Delete;
+  EXPECT_NE(Delete, "2024-09-12\t2024-09-12\tLunchbreak\n");
+}
+
+TEST_F(EventsTest, ASourceOfExactlyTheCapIsRead) {
+  // 64 MiB to the byte: the event, then comment lines up to the end.
+  const std::string Head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\n" + Holiday;
+  const std::string Tail = "END:VCALENDAR\r\n";
+  const std::size_t Cap = std::size_t{64} << 20;
+  std::string Text = Head;
+  const std::string Filler = "X-FILLER:" + std::string(1013, 'x') + "\r\n";  // 1 KiB a line
+  while (Text.size() + Filler.size() + Tail.size() <= Cap) Text += Filler;
+  Text += "X-FILLER:" + std::string(Cap - Text.size() - Tail.size() - 11, 'x') + "\r\n";
+  Text += Tail;
+  ASSERT_EQ(Text.size(), Cap);
+  const std::string File = Source("full.ics", Text);
+  const CliRun Tool = September({"--events", File, "--agenda"});
+  EXPECT_EQ(Tool.Status, 0) << Tool.Err;
+  EXPECT_EQ(Tool.Out, "2024-09-16\t2024-09-16\tHoliday\n");
+  // One byte more is past the cap.
+  Text.insert(Head.size(), "\n");
+  const CliRun Over = September({"--events", Source("over.ics", Text), "--agenda"});
+  EXPECT_EQ(Over.Status, 1);
+  EXPECT_EQ(Over.Err, "dayloom-cli: " + Work.File("over.ics") + ": larger than 64 MiB\n");
 }
 
 // A listening socket on loopback that counts who knocks.

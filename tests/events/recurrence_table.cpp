@@ -94,6 +94,12 @@ const TCalendarCase Cases[] = {
      "BEGIN:VEVENT\nUID:i2\nSUMMARY:Yoga\nDTSTART;TZID=Europe/Berlin:20240903T190000\n"
      "RRULE:FREQ=WEEKLY\nEXDATE;TZID=Europe/Berlin:20240910T190000,20240924T190000\nEND:VEVENT\n",
      {"2024-09-03 19:00\t2024-09-03 19:00\tYoga", "2024-09-17 19:00\t2024-09-17 19:00\tYoga"}},
+    {"ExcludedDayOfATimedSeries", "Europe/Berlin", 2024, 9, 1,
+     "BEGIN:VEVENT\nUID:i3\nSUMMARY:Yoga\nDTSTART;TZID=Europe/Berlin:20240903T190000\n"
+     "RRULE:FREQ=WEEKLY\nEXDATE;VALUE=DATE:20240910\nEND:VEVENT\n",
+     // A date excludes the instance of that day, whatever its time.
+     {"2024-09-03 19:00\t2024-09-03 19:00\tYoga", "2024-09-17 19:00\t2024-09-17 19:00\tYoga",
+      "2024-09-24 19:00\t2024-09-24 19:00\tYoga"}},
     {"AddedDates", "UTC", 2024, 9, 1,
      "BEGIN:VEVENT\nUID:j\nSUMMARY:Review\nDTSTART:20240904T100000Z\nDTEND:20240904T103000Z\n"
      "RDATE:20240911T100000Z,20240925T150000Z\nEND:VEVENT\n",
@@ -103,6 +109,14 @@ const TCalendarCase Cases[] = {
      "BEGIN:VEVENT\nUID:j2\nSUMMARY:Exam\nDTSTART:20240904T100000Z\nDTEND:20240904T110000Z\n"
      "RDATE;VALUE=PERIOD:20240918T090000Z/20240918T120000Z\nEND:VEVENT\n",
      {"2024-09-04 10:00\t2024-09-04 11:00\tExam", "2024-09-18 09:00\t2024-09-18 12:00\tExam"}},
+    {"AddedDatesThatTheRuleGivesAreListedOnce", "UTC", 2024, 9, 1,
+     "BEGIN:VEVENT\nUID:j3\nSUMMARY:Sync\nDTSTART:20240902T090000Z\nRRULE:FREQ=WEEKLY;COUNT=3\n"
+     "RDATE:20240902T090000Z,20240909T090000Z,20240920T090000Z\nRDATE;TZID=Europe/Berlin:20240916T110000\n"
+     "END:VEVENT\n",
+     // DTSTART, 9 September and 11:00 in Berlin on the 16th (09:00 UTC)
+     // are instances of the rule already; 20 September is not.
+     {"2024-09-02 09:00\t2024-09-02 09:00\tSync", "2024-09-09 09:00\t2024-09-09 09:00\tSync",
+      "2024-09-16 09:00\t2024-09-16 09:00\tSync", "2024-09-20 09:00\t2024-09-20 09:00\tSync"}},
     {"MovedAndCancelledInstances", "UTC", 2024, 9, 1,
      "BEGIN:VEVENT\nUID:k\nSUMMARY:Standup\nDTSTART:20240904T100000Z\nDTEND:20240904T110000Z\nRRULE:FREQ=WEEKLY\n"
      "END:VEVENT\n"
@@ -168,6 +182,12 @@ const TCalendarCase Cases[] = {
      // Tokyo is +9: 09:00 UTC is 18:00; 09:00 at -3:30 is 12:30 UTC, 21:30.
      {"2024-09-10 09:00\t2024-09-10 09:00\tFloating", "2024-09-10 18:00\t2024-09-10 18:00\tUtc",
       "2024-09-10 21:30\t2024-09-10 21:30\tIsland"}},
+    {"OwnZoneUnderABuiltInZonesName", "UTC", 2024, 9, 1,
+     "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0500\n"
+     "TZOFFSETTO:+0500\nEND:STANDARD\nEND:VTIMEZONE\n"
+     "BEGIN:VEVENT\nUID:p4\nSUMMARY:Own Berlin\nDTSTART;TZID=Europe/Berlin:20240910T100000\nEND:VEVENT\n",
+     // The calendar's own Europe/Berlin is +5 all year, not +2 in September.
+     {"2024-09-10 05:00\t2024-09-10 05:00\tOwn Berlin"}},
     {"AllDayMultiDayAndOvernight", "Europe/Berlin", 2024, 9, 1,
      "BEGIN:VEVENT\nUID:q1\nSUMMARY:Birthday\nDTSTART;VALUE=DATE:20240910\nEND:VEVENT\n"
      "BEGIN:VEVENT\nUID:q2\nSUMMARY:Fair\nDTSTART;VALUE=DATE:20240910\nDTEND;VALUE=DATE:20240913\nEND:VEVENT\n"
@@ -176,6 +196,21 @@ const TCalendarCase Cases[] = {
      "BEGIN:VEVENT\nUID:q5\nSUMMARY:Dentist\nDTSTART:20240910T090000\nDTEND:20240910T094500\nEND:VEVENT\n",
      {"2024-09-10\t2024-09-10\tBirthday", "2024-09-10\t2024-09-12\tFair", "2024-09-10 09:00\t2024-09-10 09:45\tDentist",
       "2024-09-14 22:00\t2024-09-15 02:00\tParty", "2024-09-20\t2024-09-21\tTrip"}},
+    {"WeekLongDurations", "UTC", 2024, 9, 1,
+     "BEGIN:VEVENT\nUID:q6\nSUMMARY:Course week\nDTSTART;VALUE=DATE:20240902\nDURATION:P1W\nEND:VEVENT\n"
+     "BEGIN:VEVENT\nUID:q7\nSUMMARY:Loan\nDTSTART:20240923T090000Z\nDURATION:P1W\nEND:VEVENT\n",
+     {"2024-09-02\t2024-09-08\tCourse week", "2024-09-23 09:00\t2024-09-30 09:00\tLoan"}},
+    {"TimedSeriesOfSeveralDaysBegunBeforeTheMonth", "Europe/Berlin", 2024, 9, 1,
+     "BEGIN:VEVENT\nUID:q8\nSUMMARY:Shift\nDTSTART:20240728T200000Z\nDTEND:20240802T080000Z\n"
+     "RRULE:FREQ=MONTHLY;COUNT=3\nEND:VEVENT\n"
+     "BEGIN:VEVENT\nUID:q9\nSUMMARY:Rotation\nDTSTART;TZID=Europe/Berlin:20240601T100000\nDURATION:P10D\n"
+     "RRULE:FREQ=WEEKLY;INTERVAL=2\nEND:VEVENT\n",
+     // The shifts of 28 July, August and September, the August one into
+     // September; the rotations every other Saturday from 1 June, that of
+     // 24 August into September.
+     {"2024-08-24 10:00\t2024-09-03 10:00\tRotation", "2024-08-28 22:00\t2024-09-02 10:00\tShift",
+      "2024-09-07 10:00\t2024-09-17 10:00\tRotation", "2024-09-21 10:00\t2024-10-01 10:00\tRotation",
+      "2024-09-28 22:00\t2024-10-03 10:00\tShift"}},
     {"AcrossTheMonthsEdges", "Europe/Berlin", 2024, 9, 1,
      "BEGIN:VEVENT\nUID:r1\nSUMMARY:Holiday\nDTSTART;VALUE=DATE:20240830\nDTEND;VALUE=DATE:20240903\nEND:VEVENT\n"
      "BEGIN:VEVENT\nUID:r2\nSUMMARY:Late\nDTSTART:20240930T230000\nDTEND:20241001T010000\nEND:VEVENT\n"

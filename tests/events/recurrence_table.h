@@ -25,5 +25,7 @@ struct TCalendarCase {
 
 // Every case, each with a name of its own.
 std::span<const TCalendarCase> RecurrenceTableCases();
+// The same around the changes of the clocks (clock_change_table.cpp).
+std::span<const TCalendarCase> ClockChangeCases();
 
 }  // namespace events_testing

@@ -36,6 +36,8 @@ TEST_P(RecurrenceTable, AgendaIsTheHandCountedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Calendars, RecurrenceTable, ::testing::ValuesIn(events_testing::RecurrenceTableCases()),
                          [](const auto& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(ClockChanges, RecurrenceTable, ::testing::ValuesIn(events_testing::ClockChangeCases()),
+                         [](const auto& Info) { return Info.param.Name; });
 
 TEST(RecurrenceLimit, ARuleThatRunsOnIsCutShortWithAWarning) {
   // A second at a time from 1 September: the cap of 100,000 steps comes

@@ -18,10 +18,11 @@ int main(int argc, char** argv) {
   }
   const std::string Folder = std::string(argv[1]) + "/";
   std::ofstream Cases(Folder + "cases.txt", std::ios::binary);
-  for (const events_testing::TCalendarCase& Case : events_testing::RecurrenceTableCases()) {
-    std::ofstream(Folder + Case.Name + ".ics", std::ios::binary) << events_testing::Calendar(Case.Body);
-    Cases << Case.Name << ' ' << Case.Zone << ' ' << Case.Year << ' ' << Case.Month << ' ' << Case.Months << '\n';
-  }
+  for (const auto Table : {events_testing::RecurrenceTableCases(), events_testing::ClockChangeCases()})
+    for (const events_testing::TCalendarCase& Case : Table) {
+      std::ofstream(Folder + Case.Name + ".ics", std::ios::binary) << events_testing::Calendar(Case.Body);
+      Cases << Case.Name << ' ' << Case.Zone << ' ' << Case.Year << ' ' << Case.Month << ' ' << Case.Months << '\n';
+    }
   Cases.close();
   if (!Cases) {
     std::cerr << "write_recurrence_table: cannot write into " << Folder << '\n';
