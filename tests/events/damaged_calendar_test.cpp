@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ const TDamageCase DamageCases[] = {
      {"2024-09-05 12:00\t2024-09-05 12:00\tLunch"},
      {"skipped the event \"Damaged\" (UID d): its DTSTART cannot be read"}},
 };
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const TDamageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class DamagedCalendar : public testing::TestWithParam<TDamageCase> {};
 

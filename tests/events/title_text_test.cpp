@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "calendar/events/title_text.h"
@@ -31,6 +32,8 @@ const TTitleCase TitleCases[] = {
     {"C1ControlsAreSpaces", "a\xC2\x9B" "b\xC2\x85", "a b "},
     {"TheCharacterAfterC1StaysALetter", "\xC2\xA0\xC2\xA9", "\xC2\xA0\xC2\xA9"},
 };
+
+void PrintTo(const TTitleCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class TitleText : public testing::TestWithParam<TTitleCase> {};
 
