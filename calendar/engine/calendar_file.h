@@ -30,7 +30,9 @@ struct CalendarLook {
   TBitmap* WeekendTile = nullptr;  // PDF only; must be set for a PDF request
   TComponent* Owner = nullptr;     // PDF only; the writer's owner, may be none
   // PDF only, may be empty: told, in one line, when the page shows the
-  // English names because no installed font has the regional names' letters.
+  // English names because no installed font has the regional names' letters,
+  // and in one line each, with their dates, how many event titles had to
+  // go to the page's foot and how many did not fit on the page at all.
   std::function<void(const std::string& Warning)> Warn;
 };
 
@@ -39,7 +41,7 @@ struct CalendarLook {
 // earlier file in one step, and returns that path. The PDF's Author names
 // the product page. Options (paper, week numbers, weekend days, months,
 // events) go to both documents; the window leaves them at their defaults.
-// (The PDF page does not draw Options.Events yet.) Raises
+// Raises
 // what WriteHtmlCalendar and WritePdfCalendar raise; an earlier file then
 // stays whole.
 std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarNames& Names, const CalendarLook& Look,

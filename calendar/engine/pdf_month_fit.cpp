@@ -1,0 +1,253 @@
+#include "calendar/engine/pdf_month_fit.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "platform/code_page.h"
+
+namespace {
+
+constexpr int FootColumnCount = 7;
+constexpr int FootGap = 2;  // between the grid's foot and the foot list's first line, above its letters
+
+using RowHeights = std::array<int, 6>;
+
+// Every event of a cell as its lines at the writer's size.
+using CellLines = std::vector<std::vector<TEventLine>>;
+
+int Foot(const TFitRoom& Room, const TFitCell& Cell) { return Cell.Labelled ? Room.LabelledFoot : Room.EventFoot; }
+
+// How many lines a cell of the given height has room for.
+int Capacity(const TFitRoom& Room, const TFitCell& Cell, int Height, int Step) {
+  const int below = Height - Foot(Room, Cell) - Room.EventDrop;
+  return below < 0 ? 0 : below / Step + 1;
+}
+
+// The height a cell needs for Lines lines.
+int HeightFor(const TFitRoom& Room, const TFitCell& Cell, std::size_t Lines, int Step) {
+  if (Lines == 0) return 0;
+  return Room.EventDrop + (static_cast<int>(Lines) - 1) * Step + Foot(Room, Cell);
+}
+
+std::size_t LineCount(const CellLines& Events) {
+  std::size_t count = 0;
+  for (const auto& lines : Events) count += lines.size();
+  return count;
+}
+
+// Each row's height for all its events, at least MinRowHeight.
+RowHeights Needs(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
+                 int Step) {
+  RowHeights needs;
+  needs.fill(MinRowHeight);
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell)
+    needs[cell / 7] = std::max(needs[cell / 7], HeightFor(Room, Cells[cell], LineCount(Lines[cell]), Step));
+  return needs;
+}
+
+// Heights that add up to Total: with Raise, every row at least its need and
+// the others raised to one level; otherwise at most its need, the rows
+// above one level brought down to it. What whole points leave over goes
+// a point each to the rows at the level, from the top.
+RowHeights Levelled(const RowHeights& Needs, int Total, bool Raise) {
+  const auto at = [&](int Level) {
+    RowHeights heights;
+    for (std::size_t row = 0; row < heights.size(); ++row)
+      heights[row] = Raise ? std::max(Needs[row], Level) : std::min(Needs[row], Level);
+    return heights;
+  };
+  const auto sum = [](const RowHeights& Heights) { return std::accumulate(Heights.begin(), Heights.end(), 0); };
+  int low = 0;  // the highest level whose heights do not pass Total
+  int high = Total;
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (sum(at(middle)) <= Total)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  RowHeights heights = at(low);
+  int left = Total - sum(heights);
+  for (std::size_t row = 0; row < heights.size() && left > 0; ++row)
+    if (heights[row] == low) ++heights[row], --left;
+  return heights;
+}
+
+std::array<int, 7> Edges(int Top, const RowHeights& Heights) {
+  std::array<int, 7> edges{};
+  edges[0] = Top;
+  for (std::size_t row = 0; row < Heights.size(); ++row) edges[row + 1] = edges[row] + Heights[row];
+  return edges;
+}
+
+std::array<CellLines, 42> LinesOfCells(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, int Width) {
+  std::array<CellLines, 42> lines;
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell)
+    for (const TDayEvent& event : Cells[cell].Events) lines[cell].push_back(EventLines(Writer, event, Width));
+  return lines;
+}
+
+// The cells' lines when each has room for all of its own.
+void ShowAll(TMonthFit& Fit, const std::array<CellLines, 42>& Lines) {
+  for (std::size_t cell = 0; cell < Lines.size(); ++cell)
+    for (const auto& event : Lines[cell])
+      Fit.Cells[cell].Lines.insert(Fit.Cells[cell].Lines.end(), event.begin(), event.end());
+}
+
+// The foot list's lines, a date over the events moved from its day.
+struct FootLine {
+  TEventLine Line;
+  bool Date = false;
+  std::size_t Cell = 0;  // whose event, or date, it is
+  std::size_t Event = 0;
+};
+
+// Lays Lines into columns of Rows lines each; nothing when more than
+// FootColumnCount columns are needed. An event's lines stay in one column
+// where it has room for them, a date goes with its first event, and a
+// column that goes on with a date's events starts with the date again.
+std::optional<std::vector<std::vector<TEventLine>>> Flowed(const std::vector<FootLine>& Lines, int Rows) {
+  if (Lines.empty()) return std::vector<std::vector<TEventLine>>{};
+  if (Rows <= 1) return std::nullopt;
+  const auto rows = static_cast<std::size_t>(Rows);
+  std::vector<std::vector<TEventLine>> columns(1);
+  const TEventLine* date = nullptr;
+  const auto newColumn = [&](bool RepeatDate) {
+    columns.emplace_back();
+    if (RepeatDate && date != nullptr) columns.back().push_back(*date);
+  };
+  for (std::size_t at = 0; at < Lines.size();) {
+    // The group at `at`: an event's lines, or a date with its first event's.
+    std::size_t end = at + 1;
+    if (Lines[at].Date && end < Lines.size()) ++end;
+    while (end < Lines.size() && !Lines[end].Date && Lines[end].Cell == Lines[end - 1].Cell &&
+           Lines[end].Event == Lines[end - 1].Event)
+      ++end;
+    if (Lines[at].Date) date = &Lines[at].Line;
+    const std::size_t length = end - at;
+    if (!columns.back().empty() && columns.back().size() + length > rows) newColumn(!Lines[at].Date);
+    for (; at < end; ++at) {
+      if (columns.back().size() == rows) newColumn(!Lines[at].Date);
+      columns.back().push_back(Lines[at].Line);
+    }
+    if (columns.size() > FootColumnCount) return std::nullopt;
+  }
+  return columns;
+}
+
+struct LeftOut {
+  std::array<std::size_t, 42> Shown{};  // how many of a cell's events it shows
+  std::vector<FootLine> Foot;
+};
+
+// Which events each cell keeps in rows of Heights, the last line kept for
+// "+N" where some must go, and the foot list of those that go.
+LeftOut Leave(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
+              const RowHeights& Heights, int Step) {
+  LeftOut result;
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
+    const auto capacity = static_cast<std::size_t>(Capacity(Room, Cells[cell], Heights[cell / 7], Step));
+    std::size_t& shown = result.Shown[cell];
+    shown = Lines[cell].size();
+    if (LineCount(Lines[cell]) <= capacity) continue;
+    std::size_t used = 0;
+    shown = 0;
+    while (shown < Lines[cell].size() && used + Lines[cell][shown].size() + 1 <= capacity)
+      used += Lines[cell][shown++].size();
+    result.Foot.push_back({{Cells[cell].Date, "", 0}, true, cell, 0});
+    for (std::size_t event = shown; event < Lines[cell].size(); ++event)
+      for (const TEventLine& line : Lines[cell][event]) result.Foot.push_back({line, false, cell, event});
+  }
+  return result;
+}
+
+// The foot list's last events taken off, with their date where none of
+// its events stays, until it fits with a last line "+N" for them; their
+// cells count them lost.
+std::vector<std::vector<TEventLine>> FlowedLosing(std::vector<FootLine> Foot, int Rows, TMonthFit& Fit) {
+  std::size_t lost = 0;
+  for (;;) {
+    std::vector<FootLine> lines = Foot;
+    if (lost > 0) lines.push_back({{"", LeftOutText(lost), 0}, false, Fit.Cells.size(), 0});
+    if (auto columns = Flowed(lines, Rows)) return *columns;
+    if (Foot.empty()) return {};
+    const FootLine last = Foot.back();
+    if (!last.Date) {
+      while (!Foot.empty() && !Foot.back().Date && Foot.back().Cell == last.Cell && Foot.back().Event == last.Event)
+        Foot.pop_back();
+      ++lost;
+      ++Fit.Cells[last.Cell].Lost;
+      --Fit.Cells[last.Cell].Moved;
+    }
+    if (!Foot.empty() && Foot.back().Date) Foot.pop_back();
+  }
+}
+
+// Step 4: the grid ends above a foot list of as many lines as it needs,
+// found by growing the list while the room it takes moves more events.
+TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+  TMonthFit fit;
+  fit.TextSize = SmallestEventSize;
+  fit.LineStep = SmallestEventSize + 1;
+  const int step = fit.LineStep;
+  const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
+  const RowHeights needs = Needs(Room, Cells, lines, step);
+  const int gridFoot = Room.GridTop + 6 * Room.RowHeight;
+  const int mostRows = std::max(0, (Room.LastBaseline - FootGap - Room.GridTop - 6 * MinRowHeight) / step);
+  const auto footOf = [&](int Rows) { return std::min(gridFoot, Room.LastBaseline - FootGap - Rows * step); };
+  int rows = 0;
+  LeftOut left;
+  RowHeights heights{};
+  for (;;) {
+    heights = Levelled(needs, footOf(rows) - Room.GridTop, false);
+    left = Leave(Room, Cells, lines, heights, step);
+    int wanted = rows;
+    while (wanted < mostRows && !Flowed(left.Foot, wanted)) ++wanted;
+    if (wanted <= rows) break;
+    rows = wanted;
+  }
+  fit.RowEdges = Edges(Room.GridTop, heights);
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
+    TCellFit& shown = fit.Cells[cell];
+    for (std::size_t event = 0; event < left.Shown[cell]; ++event)
+      shown.Lines.insert(shown.Lines.end(), lines[cell][event].begin(), lines[cell][event].end());
+    shown.Moved = lines[cell].size() - left.Shown[cell];
+  }
+  fit.FootColumns = FlowedLosing(left.Foot, rows, fit);
+  for (TCellFit& cell : fit.Cells)
+    if (cell.Moved + cell.Lost > 0) cell.Lines.push_back({"", LeftOutText(cell.Moved + cell.Lost), 0});
+  fit.FootBaseline = fit.RowEdges[6] + FootGap + step;
+  return fit;
+}
+
+}  // namespace
+
+std::string LeftOutText(std::size_t Count) { return "+" + std::to_string(Count); }
+
+TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+  const TPDFFont font = Writer.Font();
+  const int codePage = Writer.CodePage();
+  Writer.SetCodePage(Utf8CodePage);
+  TMonthFit fit;
+  bool fits = false;
+  for (int size = EventTextSize; size >= SmallestEventSize && !fits; --size) {
+    Writer.Font().Size = size;
+    const int step = size + 1;
+    const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
+    const RowHeights needs = Needs(Room, Cells, lines, step);
+    if (std::accumulate(needs.begin(), needs.end(), 0) > 6 * Room.RowHeight) continue;
+    fit.TextSize = size;
+    fit.LineStep = step;
+    fit.RowEdges = Edges(Room.GridTop, Levelled(needs, 6 * Room.RowHeight, true));
+    ShowAll(fit, lines);
+    fits = true;
+  }
+  if (!fits) {
+    Writer.Font().Size = SmallestEventSize;
+    fit = LeaveOut(Writer, Cells, Room);
+  }
+  Writer.Font() = font;
+  Writer.SetCodePage(codePage);
+  return fit;
+}
