@@ -145,6 +145,37 @@ TEST_F(EventsTest, APdfDayTooFullForItsCellIsReportedWithItsDate) {
   EXPECT_EQ(Html.Err, "");
 }
 
+// Which of the libraries behind the events a run loads, as the dynamic
+// loader reports them: none without sources, libical and not libcurl for a
+// local calendar, libcurl only for an address (one that cannot be reached).
+TEST_F(EventsTest, OnlyAnAddressLoadsTheNetworkCode) {
+  const std::string File = Source("work.ics", Calendar(Dentist));
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    bool Ical;
+    bool Curl;
+  } const Cases[] = {
+      {"no sources", {"--pdf", "--output", Output()}, false, false},
+      {"a local calendar", {"--events", File, "--timezone", "UTC", "--pdf", "--output", Output()}, true, false},
+      {"an address", {"--events", "http://127.0.0.1:9/work.ics", "--timezone", "UTC", "--agenda"}, true, true},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<std::string> Arguments = C.Arguments;
+    Arguments.insert(Arguments.end(), {"--month", "9", "--year", "2024", "--english"});
+    const CliRun Tool = Run(Arguments, {{{"LD_DEBUG", "files"}}, {}});
+    const auto Loaded = [&](const std::string& Library) {
+      return Tool.Err.find("calling init: ") != std::string::npos &&
+             std::regex_search(Tool.Err, std::regex("calling init: [^\\n]*/" + Library));
+    };
+    EXPECT_EQ(Loaded("libical\\.so"), C.Ical);
+    EXPECT_EQ(Loaded("libdayloom-fetch\\.so"), C.Curl);
+    EXPECT_EQ(Loaded("libcurl\\.so"), C.Curl);
+    EXPECT_TRUE(Loaded("libc\\.so")) << "the loader reported nothing: " << Tool.Err.substr(0, 300);
+  }
+}
+
 std::string RandomBytes(std::size_t Size) {
   std::mt19937 Generator(20240915);
   std::string Bytes(Size, '\0');
