@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/code_page.h"
 
@@ -162,63 +163,87 @@ LeftOut Leave(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const
   return result;
 }
 
-// The foot list's last events taken off, with their date where none of
-// its events stays, until it fits with a last line "+N" for them; their
-// cells count them lost.
-std::vector<std::vector<TEventLine>> FlowedLosing(std::vector<FootLine> Foot, int Rows, TMonthFit& Fit) {
-  std::size_t lost = 0;
-  for (;;) {
-    std::vector<FootLine> lines = Foot;
-    if (lost > 0) lines.push_back({{"", LeftOutText(lost), 0}, false, Fit.Cells.size(), 0});
-    if (auto columns = Flowed(lines, Rows)) return *columns;
-    if (Foot.empty()) return {};
-    const FootLine last = Foot.back();
-    if (!last.Date) {
-      while (!Foot.empty() && !Foot.back().Date && Foot.back().Cell == last.Cell && Foot.back().Event == last.Event)
-        Foot.pop_back();
-      ++lost;
-      ++Fit.Cells[last.Cell].Lost;
-      --Fit.Cells[last.Cell].Moved;
-    }
-    if (!Foot.empty() && Foot.back().Date) Foot.pop_back();
+// The foot list with as many of its first events as fit with a last line
+// "+N" for the others (the most found by halves), a date going with its
+// last event; the cells count the others lost.
+std::vector<std::vector<TEventLine>> FlowedLosing(const std::vector<FootLine>& Foot, int Rows, TMonthFit& Fit) {
+  if (auto columns = Flowed(Foot, Rows)) return *columns;
+  // Where each event's lines end, and whose event it is.
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < Foot.size(); ++at)
+    if (!Foot[at].Date && (at + 1 == Foot.size() || Foot[at + 1].Date || Foot[at + 1].Event != Foot[at].Event ||
+                           Foot[at + 1].Cell != Foot[at].Cell))
+      ends.push_back(at + 1);
+  const auto kept = [&](std::size_t Events) {
+    std::vector<FootLine> lines(Foot.begin(), Foot.begin() + static_cast<std::ptrdiff_t>(Events == 0 ? 0 : ends[Events - 1]));
+    lines.push_back({{"", LeftOutText(ends.size() - Events), 0}, false, Fit.Cells.size(), 0});
+    return Flowed(lines, Rows);
+  };
+  std::size_t low = 0;  // keeping low events fits, or none does
+  std::size_t high = ends.size() - 1;
+  while (low < high) {
+    const std::size_t middle = low + (high - low + 1) / 2;
+    if (kept(middle))
+      low = middle;
+    else
+      high = middle - 1;
   }
+  for (std::size_t event = low; event < ends.size(); ++event) {
+    const FootLine& line = Foot[ends[event] - 1];
+    ++Fit.Cells[line.Cell].Lost;
+    --Fit.Cells[line.Cell].Moved;
+  }
+  auto columns = kept(low);
+  return columns ? *columns : std::vector<std::vector<TEventLine>>{};
 }
 
-// Step 4: the grid ends above a foot list of as many lines as it needs,
-// found by growing the list while the room it takes moves more events.
-TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+// The page of step 4 with a foot list of Rows lines: the grid ends above
+// it, its rows' heights capped so that they add up, and each cell keeps
+// what fits.
+TMonthFit WithFootRows(const std::array<TFitCell, 42>& Cells, const TFitRoom& Room,
+                       const std::array<CellLines, 42>& Lines, const RowHeights& Needs, int Rows) {
   TMonthFit fit;
   fit.TextSize = SmallestEventSize;
   fit.LineStep = SmallestEventSize + 1;
   const int step = fit.LineStep;
-  const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
-  const RowHeights needs = Needs(Room, Cells, lines, step);
-  const int gridFoot = Room.GridTop + 6 * Room.RowHeight;
-  const int mostRows = std::max(0, (Room.LastBaseline - FootGap - Room.GridTop - 6 * MinRowHeight) / step);
-  const auto footOf = [&](int Rows) { return std::min(gridFoot, Room.LastBaseline - FootGap - Rows * step); };
-  int rows = 0;
-  LeftOut left;
-  RowHeights heights{};
-  for (;;) {
-    heights = Levelled(needs, footOf(rows) - Room.GridTop, false);
-    left = Leave(Room, Cells, lines, heights, step);
-    int wanted = rows;
-    while (wanted < mostRows && !Flowed(left.Foot, wanted)) ++wanted;
-    if (wanted <= rows) break;
-    rows = wanted;
-  }
+  const int gridFoot = std::min(Room.GridTop + 6 * Room.RowHeight, Room.LastBaseline - FootGap - Rows * step);
+  const RowHeights heights = Levelled(Needs, gridFoot - Room.GridTop, false);
+  const LeftOut left = Leave(Room, Cells, Lines, heights, step);
   fit.RowEdges = Edges(Room.GridTop, heights);
   for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
     TCellFit& shown = fit.Cells[cell];
     for (std::size_t event = 0; event < left.Shown[cell]; ++event)
-      shown.Lines.insert(shown.Lines.end(), lines[cell][event].begin(), lines[cell][event].end());
-    shown.Moved = lines[cell].size() - left.Shown[cell];
+      shown.Lines.insert(shown.Lines.end(), Lines[cell][event].begin(), Lines[cell][event].end());
+    shown.Moved = Lines[cell].size() - left.Shown[cell];
   }
-  fit.FootColumns = FlowedLosing(left.Foot, rows, fit);
+  fit.FootColumns = FlowedLosing(left.Foot, Rows, fit);
   for (TCellFit& cell : fit.Cells)
     if (cell.Moved + cell.Lost > 0) cell.Lines.push_back({"", LeftOutText(cell.Moved + cell.Lost), 0});
   fit.FootBaseline = fit.RowEdges[6] + FootGap + step;
   return fit;
+}
+
+std::size_t LostOf(const TMonthFit& Fit) {
+  std::size_t lost = 0;
+  for (const TCellFit& cell : Fit.Cells) lost += cell.Lost;
+  return lost;
+}
+
+// Step 4: the shortest foot list that loses nothing, or where every length
+// loses some, the one that loses fewest. A longer list takes height from
+// the grid, so its cells move more to it: in a month busy on every day, the
+// list gains little.
+TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+  const int step = SmallestEventSize + 1;
+  const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
+  const RowHeights needs = Needs(Room, Cells, lines, step);
+  const int mostRows = std::max(0, (Room.LastBaseline - FootGap - Room.GridTop - 6 * MinRowHeight) / step);
+  TMonthFit best = WithFootRows(Cells, Room, lines, needs, 0);
+  for (int rows = 2; rows <= mostRows && LostOf(best) > 0; ++rows) {
+    TMonthFit fit = WithFootRows(Cells, Room, lines, needs, rows);
+    if (LostOf(fit) < LostOf(best)) best = std::move(fit);
+  }
+  return best;
 }
 
 }  // namespace
