@@ -104,37 +104,49 @@ struct FootLine {
   std::size_t Event = 0;
 };
 
-// Lays Lines into columns of Rows lines each; nothing when more than
+using FootColumns = std::vector<std::vector<TEventLine>>;
+
+// Lays the first Count of Lines, then Last when given, into columns of Rows
+// lines each, into Columns when given; false when more than
 // FootColumnCount columns are needed. An event's lines stay in one column
 // where it has room for them, a date goes with its first event, and a
 // column that goes on with a date's events starts with the date again.
-std::optional<std::vector<std::vector<TEventLine>>> Flowed(const std::vector<FootLine>& Lines, int Rows) {
-  if (Lines.empty()) return std::vector<std::vector<TEventLine>>{};
-  if (Rows <= 1) return std::nullopt;
+bool Flow(const std::vector<FootLine>& Lines, std::size_t Count, const FootLine* Last, int Rows,
+          FootColumns* Columns) {
+  const std::size_t total = Count + (Last != nullptr ? 1 : 0);
+  if (total == 0) return true;
+  if (Rows <= 1) return false;
+  const auto line = [&](std::size_t At) -> const FootLine& { return At < Count ? Lines[At] : *Last; };
   const auto rows = static_cast<std::size_t>(Rows);
-  std::vector<std::vector<TEventLine>> columns(1);
-  const TEventLine* date = nullptr;
-  const auto newColumn = [&](bool RepeatDate) {
-    columns.emplace_back();
-    if (RepeatDate && date != nullptr) columns.back().push_back(*date);
+  std::size_t columns = 1, used = 0;
+  const FootLine* date = nullptr;
+  const auto put = [&](const FootLine& Line) {
+    if (Columns != nullptr) Columns->back().push_back(Line.Line);
+    ++used;
   };
-  for (std::size_t at = 0; at < Lines.size();) {
+  const auto newColumn = [&](bool RepeatDate) {
+    ++columns;
+    used = 0;
+    if (Columns != nullptr) Columns->emplace_back();
+    if (RepeatDate && date != nullptr) put(*date);
+  };
+  if (Columns != nullptr) Columns->assign(1, {});
+  for (std::size_t at = 0; at < total;) {
     // The group at `at`: an event's lines, or a date with its first event's.
     std::size_t end = at + 1;
-    if (Lines[at].Date && end < Lines.size()) ++end;
-    while (end < Lines.size() && !Lines[end].Date && Lines[end].Cell == Lines[end - 1].Cell &&
-           Lines[end].Event == Lines[end - 1].Event)
+    if (line(at).Date && end < total) ++end;
+    while (end < total && !line(end).Date && line(end).Cell == line(end - 1).Cell &&
+           line(end).Event == line(end - 1).Event)
       ++end;
-    if (Lines[at].Date) date = &Lines[at].Line;
-    const std::size_t length = end - at;
-    if (!columns.back().empty() && columns.back().size() + length > rows) newColumn(!Lines[at].Date);
+    if (line(at).Date) date = &line(at);
+    if (used > 0 && used + (end - at) > rows) newColumn(!line(at).Date);
     for (; at < end; ++at) {
-      if (columns.back().size() == rows) newColumn(!Lines[at].Date);
-      columns.back().push_back(Lines[at].Line);
+      if (used == rows) newColumn(!line(at).Date);
+      put(line(at));
     }
-    if (columns.size() > FootColumnCount) return std::nullopt;
+    if (columns > FootColumnCount) return false;
   }
-  return columns;
+  return true;
 }
 
 struct LeftOut {
@@ -166,24 +178,24 @@ LeftOut Leave(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const
 // The foot list with as many of its first events as fit with a last line
 // "+N" for the others (the most found by halves), a date going with its
 // last event; the cells count the others lost.
-std::vector<std::vector<TEventLine>> FlowedLosing(const std::vector<FootLine>& Foot, int Rows, TMonthFit& Fit) {
-  if (auto columns = Flowed(Foot, Rows)) return *columns;
-  // Where each event's lines end, and whose event it is.
+FootColumns FlowedLosing(const std::vector<FootLine>& Foot, int Rows, TMonthFit& Fit) {
+  FootColumns columns;
+  if (Flow(Foot, Foot.size(), nullptr, Rows, &columns)) return columns;
+  // Where each event's lines end.
   std::vector<std::size_t> ends;
   for (std::size_t at = 0; at < Foot.size(); ++at)
     if (!Foot[at].Date && (at + 1 == Foot.size() || Foot[at + 1].Date || Foot[at + 1].Event != Foot[at].Event ||
                            Foot[at + 1].Cell != Foot[at].Cell))
       ends.push_back(at + 1);
-  const auto kept = [&](std::size_t Events) {
-    std::vector<FootLine> lines(Foot.begin(), Foot.begin() + static_cast<std::ptrdiff_t>(Events == 0 ? 0 : ends[Events - 1]));
-    lines.push_back({{"", LeftOutText(ends.size() - Events), 0}, false, Fit.Cells.size(), 0});
-    return Flowed(lines, Rows);
+  const auto kept = [&](std::size_t Events, FootColumns* Columns) {
+    const FootLine last{{"", LeftOutText(ends.size() - Events), 0}, false, Fit.Cells.size(), 0};
+    return Flow(Foot, Events == 0 ? 0 : ends[Events - 1], &last, Rows, Columns);
   };
   std::size_t low = 0;  // keeping low events fits, or none does
   std::size_t high = ends.size() - 1;
   while (low < high) {
     const std::size_t middle = low + (high - low + 1) / 2;
-    if (kept(middle))
+    if (kept(middle, nullptr))
       low = middle;
     else
       high = middle - 1;
@@ -193,8 +205,8 @@ std::vector<std::vector<TEventLine>> FlowedLosing(const std::vector<FootLine>& F
     ++Fit.Cells[line.Cell].Lost;
     --Fit.Cells[line.Cell].Moved;
   }
-  auto columns = kept(low);
-  return columns ? *columns : std::vector<std::vector<TEventLine>>{};
+  if (!kept(low, &columns)) columns.clear();
+  return columns;
 }
 
 // The page of step 4 with a foot list of Rows lines: the grid ends above
@@ -230,7 +242,7 @@ std::size_t LostOf(const TMonthFit& Fit) {
 }
 
 // Step 4: the shortest foot list that loses nothing, or where every length
-// loses some, the one that loses fewest. A longer list takes height from
+// loses some, the one found that loses fewest. A longer list takes height from
 // the grid, so its cells move more to it: in a month busy on every day, the
 // list gains little.
 TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
@@ -239,9 +251,17 @@ TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
   const RowHeights needs = Needs(Room, Cells, lines, step);
   const int mostRows = std::max(0, (Room.LastBaseline - FootGap - Room.GridTop - 6 * MinRowHeight) / step);
   TMonthFit best = WithFootRows(Cells, Room, lines, needs, 0);
-  for (int rows = 2; rows <= mostRows && LostOf(best) > 0; ++rows) {
+  // A list that loses more three times running is taken to lose more the
+  // longer it grows: the grid then gives more than the list takes.
+  int worse = 0;
+  for (int rows = 2; rows <= mostRows && LostOf(best) > 0 && worse < 3; ++rows) {
     TMonthFit fit = WithFootRows(Cells, Room, lines, needs, rows);
-    if (LostOf(fit) < LostOf(best)) best = std::move(fit);
+    if (LostOf(fit) < LostOf(best)) {
+      best = std::move(fit);
+      worse = 0;
+    } else {
+      ++worse;
+    }
   }
   return best;
 }
