@@ -55,7 +55,7 @@ std::string WriteCalendarFile(const CalendarRequest& Request, const CalendarName
   if (!namesDrawn) Look.Warn("no installed font has the letters of the regional names; the PDF shows the English names");
   for (const std::string& warning :
        {CrowdedWarning(crowded, &TCrowdedDay::Moved, "moved from full days to the list at the foot of the PDF page"),
-        CrowdedWarning(crowded, &TCrowdedDay::Lost, "left off the PDF page, its foot list being full too")})
+        CrowdedWarning(crowded, &TCrowdedDay::Lost, "left off the PDF page for lack of room, counted in their day's \"+N\"")})
     if (!warning.empty()) Look.Warn(warning);
   return FileName;
 }

@@ -37,13 +37,16 @@ std::size_t LineCount(const CellLines& Events) {
   return count;
 }
 
-// Each row's height for all its events, at least MinRowHeight.
+// Each row's height for all its events, at least MinRowHeight, or
+// MinEmptyRowHeight for a row without a day of the month.
 RowHeights Needs(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
                  int Step) {
   RowHeights needs;
-  needs.fill(MinRowHeight);
-  for (std::size_t cell = 0; cell < Cells.size(); ++cell)
+  needs.fill(MinEmptyRowHeight);
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
+    if (!Cells[cell].Date.empty()) needs[cell / 7] = std::max(needs[cell / 7], MinRowHeight);
     needs[cell / 7] = std::max(needs[cell / 7], HeightFor(Room, Cells[cell], LineCount(Lines[cell]), Step));
+  }
   return needs;
 }
 
@@ -249,7 +252,10 @@ TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
   const int step = SmallestEventSize + 1;
   const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
   const RowHeights needs = Needs(Room, Cells, lines, step);
-  const int mostRows = std::max(0, (Room.LastBaseline - FootGap - Room.GridTop - 6 * MinRowHeight) / step);
+  const int mostRows = std::max(
+      0, (Room.LastBaseline - FootGap - Room.GridTop - std::accumulate(needs.begin(), needs.end(), 0, [](int Sum, int Need) {
+            return Sum + std::min(Need, MinRowHeight);
+          })) / step);
   TMonthFit best = WithFootRows(Cells, Room, lines, needs, 0);
   // A list that loses more three times running is taken to lose more the
   // longer it grows: the grid then gives more than the list takes.

@@ -28,8 +28,9 @@
 inline constexpr int EventTextSize = 7;
 inline constexpr int SmallestEventSize = 6;
 
-// The lowest a week row is made.
+// The lowest a week row is made, and a row without a day of the month.
 inline constexpr int MinRowHeight = 48;
+inline constexpr int MinEmptyRowHeight = 24;
 
 // Where the month's event lines may go, in the page's points.
 struct TFitRoom {
