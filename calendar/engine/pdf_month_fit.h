@@ -2,15 +2,18 @@
 // How a month's events fit on its PDF page, decided before anything is
 // drawn, in steps taken one after the other until everything fits:
 //   1. rows whose days need more room than an equal share take it from
-//      the others (a week without events keeps MinRowHeight), the grid
-//      still ending where it always did;
+//      the others (a week keeps MinRowHeight, a row without a day of the
+//      month MinEmptyRowHeight), the grid still ending where it always did;
 //   2. a title wider than its cell wraps onto more lines (with 1);
 //   3. the event text gets smaller, a point at a time, down to
 //      SmallestEventSize (with 1 and 2);
 //   4. at the smallest size, a day that still has more than its room keeps
 //      the events that fit and a last line "+N", and the N others are
 //      listed under the day's date in a list at the page's foot, in the
-//      same type, the grid ending above it.
+//      same type, the grid ending above it. The list is the shortest that
+//      loses nothing; where every length loses some (a month busy on every
+//      day), the one found that loses fewest, and a last line "+N" counts
+//      what it leaves off, also in their days' "+N".
 // A month whose events all fit in equal rows at EventTextSize, each on one
 // line, keeps the page it always had.
 
