@@ -14,5 +14,9 @@ function(dayloom_module Target OutputName Loader Kind)
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
   set_source_files_properties(${Loader} PROPERTIES COMPILE_DEFINITIONS
     "DAYLOOM_INSTALLED_${Kind}_MODULE=\"${installed}\";DAYLOOM_BUILT_${Kind}_MODULE=\"$<TARGET_FILE:${Target}>\"")
+  # A module exports its entry point alone: what the static libraries in it
+  # bring stays inside, bound when it is linked rather than looked up by
+  # the dynamic loader each time the module is loaded.
+  target_link_options(${Target} PRIVATE -Wl,--exclude-libs,ALL)
   install(TARGETS ${Target} LIBRARY DESTINATION ${folder} COMPONENT dayloom)
 endfunction()

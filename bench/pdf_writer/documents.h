@@ -23,7 +23,8 @@ void MakeYearWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
 
 // The same page with 200 events of May 2024 on its days (timed ones of
 // several lengths, some too long for their cell, a few all-day ones over
-// three days; the busiest days end with "+N more"); at most three times
+// three days; the busiest days end with "+N", the rest at the page's
+// foot); at most three times
 // the blank page's time is the goal.
 void MakeMonthOfEventsWithWritePdfCalendar(const std::string& Path, TBitmap& Tile);
 

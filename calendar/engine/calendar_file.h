@@ -30,7 +30,9 @@ struct CalendarLook {
   TBitmap* WeekendTile = nullptr;  // PDF only; must be set for a PDF request
   TComponent* Owner = nullptr;     // PDF only; the writer's owner, may be none
   // PDF only, may be empty: told, in one line, when the page shows the
-  // English names because no installed font has the regional names' letters.
+  // English names because no installed font has the regional names' letters,
+  // and in one line each, with their dates, how many event titles had to
+  // go to the page's foot and how many did not fit on the page at all.
   TWarningSink Warn;
 };
 

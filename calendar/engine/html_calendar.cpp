@@ -99,10 +99,14 @@ void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendCo
   Lines.Add("  #box: {vertical-align: top; text-align: left;}");
   Lines.Add("  #box_head: {vertical-align: top; text-align: center;}");
   if (ColorWeekends) Lines.Add("  td.weekend{background: #", WeekendColor, "; ", CellFont);
-  // A day's events start under its number, whatever its neighbours hold.
+  // A day's events start under its number, whatever its neighbours hold;
+  // the columns stay equal, the table's width shared out by the first row
+  // rather than by the longest word, and a word wider than its cell wraps
+  // inside it.
   if (WithEvents) {
+    Lines.Add("  table{table-layout: fixed}");
     Lines.Add("  td#box{vertical-align: top}");
-    Lines.Add("  span.event{font-size: 8pt; font-weight: normal}");
+    Lines.Add("  span.event{font-size: 8pt; font-weight: normal; overflow-wrap: anywhere}");
   }
   Lines.Add("</style>");
   Lines.Add("</head>");

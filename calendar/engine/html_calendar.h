@@ -23,7 +23,8 @@
 // Events: when any of Options.Events falls on a printed day, each day
 // cell lists its events (day_events.h) under its number, one line each in
 // place of an empty line, their texts escaped; the head then declares
-// UTF-8, puts the day cells' contents at their top and styles the event
+// UTF-8, puts the day cells' contents at their top, keeps the seven
+// columns equal (a word wider than its cell wraps inside it) and styles the event
 // lines, and the names are converted from their code page into UTF-8.
 // Without events on the printed days the document is the one above, byte
 // for byte, except that names outside code page 1252 that are not all

@@ -1,16 +1,19 @@
 #include "calendar/engine/pdf_calendar.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/pdf_day_events.h"
+#include "calendar/engine/pdf_month_fit.h"
 #include "calendar/engine/week_numbers.h"
 #include "calendar/engine/weekend_tile.h"
 #include "pdf/pdfwriter.h"
@@ -50,12 +53,18 @@ struct PageLayout {
   int NameRoom() const { return ColumnWidth - 2 * (TextIndent - GridLeft); }
   int TextX(int Column) const { return ColumnWidth * Column + TextIndent; }
   int RowTop(int Row) const { return GridTop + RowHeight * Row; }
-  // The event lines of the cell at Row and Column: under the number, as
-  // wide as its column less the gap kept from either line, down to the
-  // cell's foot or, in a cell with a week label, to above it.
-  TEventLinesPlace EventLines(int Row, int Column, bool Labelled) const {
-    const int foot = Labelled ? WeekRise + LabelRoom : EventFoot;
-    return {TextX(Column), RowTop(Row) + EventDrop, RowTop(Row) + RowHeight - foot, NameRoom()};
+  // The rows' tops and the grid's foot while the rows are all as high.
+  std::array<int, 7> EqualRowEdges() const {
+    std::array<int, 7> edges{};
+    for (int row = 0; row < 7; ++row) edges[static_cast<std::size_t>(row)] = RowTop(row);
+    return edges;
+  }
+  // The room of a month's event lines: under each day's number, as wide
+  // as its column less the gap kept from either line, down to the cell's
+  // foot or, in a cell with a week label, to above it; the foot list ends
+  // above the frame.
+  TFitRoom EventRoom() const {
+    return {GridTop, RowHeight, NameRoom(), EventDrop, EventFoot, WeekRise + LabelRoom, PageHeight - 15};
   }
 };
 
@@ -110,57 +119,107 @@ void DrawWeekdayRow(TPrintPDF& Writer, const PageLayout& Layout, int WeekStart, 
   Writer.Font().Size = size;
 }
 
+// The tile for each height a row has: Tile itself where the writer places
+// it over a cell already.
+class RowTiles {
+ public:
+  RowTiles(TBitmap& Tile, const TPrintPDF& Writer, int Width) : FTile(Tile), FWriter(Writer), FWidth(Width) {}
+  TBitmap& For(int Height) {
+    auto found = FFitted.find(Height);
+    if (found == FFitted.end()) found = FFitted.emplace(Height, TileFittedToCell(FTile, FWriter, FWidth, Height)).first;
+    return found->second ? *found->second : FTile;
+  }
+
+ private:
+  TBitmap& FTile;
+  const TPrintPDF& FWriter;
+  int FWidth;
+  std::map<int, std::optional<TBitmap>> FFitted;
+};
+
 // Column by column, top to bottom within a column: the tile, then the
 // cell's lines and number over it. Empty cells get their lines and an
 // empty text too.
 void DrawGrid(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request, WeekdaySet Weekend,
-              TBitmap& Tile) {
+              RowTiles& Tiles, const std::array<int, 7>& RowEdges) {
   // In the Monday-first layout the tiles sit one point below the cell's
   // top edge, as the calendar has always drawn them.
   const int tileDrop = IsMondayFirst(Request.WeekStart) ? 1 : 0;
   for (int column = 0; column < 7; ++column) {
     const int left = Layout.ColumnLeft(column);
     const bool tiled = Request.ColorWeekends && IsWeekendColumn(Request.WeekStart, column, Weekend);
-    for (int row = 0; row < 6; ++row) {
-      const int top = Layout.RowTop(row);
-      if (tiled) Writer.Draw(left, top + tileDrop, Tile);
-      Writer.DrawRectangle(left, top, left + Layout.ColumnWidth, top + Layout.RowHeight);
-      Writer.TextOut(Layout.TextX(column), top + Layout.NumberDrop, GetDate(Request, 7 * row + column + 1));
+    for (std::size_t row = 0; row < 6; ++row) {
+      const int top = RowEdges[row];
+      const int height = RowEdges[row + 1] - top;
+      if (tiled) Writer.Draw(left, top + tileDrop, Tiles.For(height));
+      Writer.DrawRectangle(left, top, left + Layout.ColumnWidth, top + height);
+      Writer.TextOut(Layout.TextX(column), top + Layout.NumberDrop,
+                     GetDate(Request, 7 * static_cast<int>(row) + column + 1));
     }
   }
 }
 
 // Each row that shows a day of the month gets its ISO week at the foot of
 // its Monday cell, over the tile and the lines.
-void DrawWeekNumbers(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request) {
+void DrawWeekNumbers(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
+                     const std::array<int, 7>& RowEdges) {
   Writer.Font().Size = 10;
   const int x = Layout.TextX(MondayColumn(Request.WeekStart));
   for (int row = 0; row < 6; ++row) {
     if (!RowHasDays(Request, row)) continue;
-    Writer.TextOut(x, Layout.RowTop(row) + Layout.RowHeight - Layout.WeekRise,
+    Writer.TextOut(x, RowEdges[static_cast<std::size_t>(row) + 1] - Layout.WeekRise,
                    WeekLabel(RowWeekNumber(Request, row)));
   }
 }
 
-// Each day's events under its number, over the tile and the lines.
-void DrawEvents(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
-                const CalendarOptions& Options) {
-  if (Options.Events.empty()) return;
+// Where the month's events go: every day's, and the rows' heights they
+// ask for. Without events the rows are as they always were.
+TMonthFit FitEvents(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
+                    const CalendarOptions& Options) {
+  if (Options.Events.empty()) {
+    TMonthFit fit;
+    fit.RowEdges = Layout.EqualRowEdges();
+    return fit;
+  }
   const int labelledColumn = Options.WeekNumbers ? MondayColumn(Request.WeekStart) : -1;
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 7; ++column) {
-      const int cell = 7 * row + column + 1;
-      if (GetDate(Request, cell).empty()) continue;
-      const bool labelled = column == labelledColumn;  // a row with a day has its label
-      DrawDayEvents(Writer, EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)}),
-                    Layout.EventLines(row, column, labelled));
-    }
+  std::array<TFitCell, 42> cells;
+  for (int cell = 1; cell <= 42; ++cell) {
+    TFitCell& fitCell = cells[static_cast<std::size_t>(cell - 1)];
+    fitCell.Date = GetDate(Request, cell);
+    if (fitCell.Date.empty()) continue;
+    fitCell.Events = EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)});
+    fitCell.Labelled = (cell - 1) % 7 == labelledColumn;  // a row with a day has its label
+  }
+  return FitMonth(Writer, cells, Layout.EventRoom());
+}
+
+// Each day's events under its number, over the tile and the lines, and
+// the foot list under the grid.
+void DrawEvents(TPrintPDF& Writer, const PageLayout& Layout, const TMonthFit& Fit) {
+  for (std::size_t cell = 0; cell < Fit.Cells.size(); ++cell) {
+    const int column = static_cast<int>(cell % 7);
+    DrawEventLines(Writer, Fit.Cells[cell].Lines,
+                   {Layout.TextX(column), Fit.RowEdges[cell / 7] + Layout.EventDrop, Fit.TextSize, Fit.LineStep});
+  }
+  for (std::size_t column = 0; column < Fit.FootColumns.size(); ++column)
+    DrawEventLines(Writer, Fit.FootColumns[column],
+                   {Layout.TextX(static_cast<int>(column)), Fit.FootBaseline, Fit.TextSize, Fit.LineStep});
+}
+
+// The days of Fit whose events did not all stay in their cells.
+void AddCrowdedDays(const CalendarRequest& Request, const TMonthFit& Fit, std::vector<TCrowdedDay>* Crowded) {
+  if (Crowded == nullptr) return;
+  for (std::size_t cell = 0; cell < Fit.Cells.size(); ++cell) {
+    const TCellFit& fit = Fit.Cells[cell];
+    if (fit.Moved + fit.Lost == 0) continue;
+    Crowded->push_back(
+        {std::chrono::year_month_day{CellDate(Request, static_cast<int>(cell) + 1)}, fit.Moved, fit.Lost});
   }
 }
 
 void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarRequest& Request,
-               const CalendarNames& Names, const TextWidthMeasure& TitleWidth, TBitmap& Tile,
-               const CalendarOptions& Options) {
+               const CalendarNames& Names, const TextWidthMeasure& TitleWidth, RowTiles& Tiles,
+               const CalendarOptions& Options, std::vector<TCrowdedDay>* Crowded) {
   const std::string title = PdfCalendarTitle(Request, Names.Months);
   // The frame is stroked twice.
   for (int pass = 0; pass < 2; ++pass)
@@ -169,9 +228,11 @@ void DrawMonth(TPrintPDF& Writer, const PageLayout& Layout, const CalendarReques
   DrawTitle(Writer, Layout, title, Names.CodePage, TitleWidth);
   Writer.Font().Size = 16;
   DrawWeekdayRow(Writer, Layout, Request.WeekStart, Names.Days);
-  DrawGrid(Writer, Layout, Request, Options.WeekendDays, Tile);
-  if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request);
-  DrawEvents(Writer, Layout, Request, Options);
+  const TMonthFit fit = FitEvents(Writer, Layout, Request, Options);
+  DrawGrid(Writer, Layout, Request, Options.WeekendDays, Tiles, fit.RowEdges);
+  if (Options.WeekNumbers) DrawWeekNumbers(Writer, Layout, Request, fit.RowEdges);
+  DrawEvents(Writer, Layout, fit);
+  AddCrowdedDays(Request, fit, Crowded);
 }
 
 // The names the document prints: every month's title and the day names.
@@ -194,7 +255,7 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile,
                       const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
-                      const CalendarOptions& Options) {
+                      const CalendarOptions& Options, std::vector<TCrowdedDay>* Crowded) {
   // The grid refuses a month outside the year before anything is made.
   PdfCalendarTitle(Request, Names.Months);
   const PageLayout layout(Options.Paper);
@@ -213,12 +274,11 @@ bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names
   const CalendarNames& names = namesDrawable ? Names : EnglishNames();
   writer->SetCodePage(names.CodePage);
   // The tile is sized for a cell at the screen's pixels per inch.
-  std::optional<TBitmap> fittedTile =
-      Request.ColorWeekends ? TileFittedToCell(Tile, *writer, layout.ColumnWidth, layout.RowHeight) : std::nullopt;
+  RowTiles tiles(Tile, *writer, layout.ColumnWidth);
+  if (Crowded != nullptr) Crowded->clear();
   for (int offset = 0; offset < MonthCount(Options); ++offset) {
     if (offset > 0) writer->NewPage();
-    DrawMonth(*writer, layout, MonthAfter(Request, offset), names, TitleWidth, fittedTile ? *fittedTile : Tile,
-              Options);
+    DrawMonth(*writer, layout, MonthAfter(Request, offset), names, TitleWidth, tiles, Options, Crowded);
   }
   writer->EndDoc();
   return namesDrawable;

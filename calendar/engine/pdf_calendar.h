@@ -4,8 +4,11 @@
 // cells, with a grey tile behind each weekend cell when weekends are
 // coloured. Everything is drawn through TPrintPDF.
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calendar/engine/calendar_options.h"
 #include "calendar/engine/calendar_request.h"
@@ -21,6 +24,15 @@ using TextWidthMeasure = std::function<int(const std::string& Text, int CodePage
 // The month's name, a space and the year: "September 2024". Raises
 // EConvertError for a month outside 0 to 11.
 std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTable& MonthNames);
+
+// A day whose events did not all stay in its cell on the PDF page: Moved
+// of them are listed at the page's foot, Lost are not on the page at all.
+struct TCrowdedDay {
+  std::chrono::year_month_day Day;
+  std::size_t Moved = 0;
+  std::size_t Lost = 0;
+  friend bool operator==(const TCrowdedDay&, const TCrowdedDay&) = default;
+};
 
 // Draws the calendar of Request and saves it as FileName, replacing an
 // earlier file in one step. Names in code page 1252, and plain ASCII
@@ -53,10 +65,13 @@ std::string PdfCalendarTitle(const CalendarRequest& Request, const MonthNameTabl
 // Options.WeekendDays; with week numbers, each row that shows a day of
 // the month has its WeekLabel in 10 points at the foot of its Monday cell;
 // more months give one page each, in order, each titled and measured as a
-// page of its own. Each day's Options.Events are listed under its number
-// as pdf_day_events.h draws them, down to the cell's foot, or to above the
-// week label in a cell that has one; a page without events on its days is
-// the page without Options.Events byte for byte.
+// page of its own. Each day's Options.Events are listed under its number,
+// down to the cell's foot, or to above the week label in a cell that has
+// one, fitted to the page as pdf_month_fit.h tells (the rows' heights, the
+// tiles and the week labels following the rows); a page without events on
+// its days is the page without Options.Events byte for byte. Crowded, when
+// given, is set to the days, of all the pages, whose events did not all
+// stay in their cells.
 bool WritePdfCalendar(const CalendarRequest& Request, const CalendarNames& Names, const TextWidthMeasure& TitleWidth,
                       TBitmap& Tile, const std::string& ProductPage, const std::string& FileName, TComponent* Owner,
-                      const CalendarOptions& Options = {});
+                      const CalendarOptions& Options = {}, std::vector<TCrowdedDay>* Crowded = nullptr);

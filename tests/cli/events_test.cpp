@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,66 @@ TEST_F(EventsTest, ThePdfCalendarShowsTheEvents) {
       << ReadFile(Work.File("log"));
   EXPECT_NE(ReadFile(Text).find("09:00 Dentist"), std::string::npos) << ReadFile(Text);
   EXPECT_NE(ReadFile(Text).find("Holiday"), std::string::npos) << ReadFile(Text);
+}
+
+// Forty events on one day: the PDF moves what its cell cannot hold to the
+// page's foot and the tool says how many and from which day, the number
+// the day shows as "+N"; the HTML, which lists every event in its cell,
+// says nothing.
+TEST_F(EventsTest, APdfDayTooFullForItsCellIsReportedWithItsDate) {
+  std::string Events;
+  for (int i = 0; i < 40; ++i)
+    Events += "BEGIN:VEVENT\r\nUID:c" + std::to_string(i) + "\r\nSUMMARY:Call number " + std::to_string(i) +
+              "\r\nDTSTART:20240910T0" + std::to_string(i % 10) + "0000Z\r\nEND:VEVENT\r\n";
+  const std::string File = Source("busy.ics", Calendar(Events));
+  const CliRun Tool = September({"--events", File, "--pdf", "--output", Output()});
+  ASSERT_EQ(Tool.Status, 0) << Tool.Err;
+  std::smatch Warning;
+  ASSERT_TRUE(std::regex_match(Tool.Err, Warning,
+                               std::regex("dayloom-cli: warning: ([0-9]+) event titles moved from full days to the "
+                                          "list at the foot of the PDF page: 2024-09-10 \\(\\1\\)\n")))
+      << Tool.Err;
+  const std::string Text = Work.File("calendar.txt");
+  ASSERT_TRUE(testing_support::RunTool("pdftotext '" + Output() + "/calendar.pdf' '" + Text + "'", Work.File("log")))
+      << ReadFile(Work.File("log"));
+  EXPECT_NE(ReadFile(Text).find("\n+" + Warning.str(1) + "\n"), std::string::npos) << ReadFile(Text);
+  for (int i = 0; i < 40; ++i)
+    EXPECT_NE(ReadFile(Text).find("Call number " + std::to_string(i) + "\n"), std::string::npos) << i;
+
+  const CliRun Html = September({"--events", File, "--output", Output()});
+  ASSERT_EQ(Html.Status, 0) << Html.Err;
+  EXPECT_EQ(Html.Err, "");
+}
+
+// Which of the libraries behind the events a run loads, as the dynamic
+// loader reports them: none without sources, libical and not libcurl for a
+// local calendar, libcurl only for an address (one that cannot be reached).
+TEST_F(EventsTest, OnlyAnAddressLoadsTheNetworkCode) {
+  const std::string File = Source("work.ics", Calendar(Dentist));
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    bool Ical;
+    bool Curl;
+  } const Cases[] = {
+      {"no sources", {"--pdf", "--output", Output()}, false, false},
+      {"a local calendar", {"--events", File, "--timezone", "UTC", "--pdf", "--output", Output()}, true, false},
+      {"an address", {"--events", "http://127.0.0.1:9/work.ics", "--timezone", "UTC", "--agenda"}, true, true},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<std::string> Arguments = C.Arguments;
+    Arguments.insert(Arguments.end(), {"--month", "9", "--year", "2024", "--english"});
+    const CliRun Tool = Run(Arguments, {{{"LD_DEBUG", "files"}}, {}});
+    const auto Loaded = [&](const std::string& Library) {
+      return Tool.Err.find("calling init: ") != std::string::npos &&
+             std::regex_search(Tool.Err, std::regex("calling init: [^\\n]*/" + Library));
+    };
+    EXPECT_EQ(Loaded("libical\\.so"), C.Ical);
+    EXPECT_EQ(Loaded("libdayloom-fetch\\.so"), C.Curl);
+    EXPECT_EQ(Loaded("libcurl\\.so"), C.Curl);
+    EXPECT_TRUE(Loaded("libc\\.so")) << "the loader reported nothing: " << Tool.Err.substr(0, 300);
+  }
 }
 
 std::string RandomBytes(std::size_t Size) {

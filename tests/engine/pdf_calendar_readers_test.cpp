@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,66 +163,122 @@ TEST_F(PdfCalendarTest, ReadersFindEventTitlesInEveryScript) {
       << text;
 }
 
-// A busy month: a Monday of twelve events, a Tuesday of seven, long
-// titles in several scripts, an event over several days. Every word stays
-// in its cell, on Letter and on A4, with and without week labels; the
-// busy days end with "+N more" as their cells have lines: 7 on Letter, 6
-// on A4, 5 above a week label.
-TEST_F(PdfCalendarTest, EventLinesStayInTheirCellsAndCountWhatTheyLeaveOut) {
-  TEventList events;
-  for (int hour = 8; hour < 20; ++hour) events.push_back(EventAt(9, hour, "Meeting"));
-  for (int hour = 8; hour < 15; ++hour) events.push_back(EventAt(10, hour, "Call"));
-  events.push_back(EventAt(18, 9, "Quarterly planning review with the whole engineering department"));
-  events.push_back(EventAt(19, -1, "Zażółć gęślą jaźń, spotkanie zarządu wspólnoty mieszkaniowej"));
-  events.push_back(EventAt(20, 11, "Ежегодное собрание акционеров компании в Москве"));
-  events.push_back(EventAt(25, -1, "اجتماع مجلس الإدارة السنوي لمناقشة الميزانية"));
-  events.push_back(EventAt(26, 16, "日本語のとても長いタイトルがここにありますよ本当に"));
-  events.push_back({{2024, 9, 27}, {2024, 10, 3}, true, "Conference in Ljubljana"});
+// Text without white space and the marks pdftotext puts around
+// right-to-left runs (U+202A to U+202E): a title wrapped over lines reads
+// as one text.
+std::string Joined(const std::string& Text) {
+  static const std::regex marks("\xE2\x80[\xAA-\xAE]|[ \t\r\n\f]");
+  return std::regex_replace(Text, marks, "");
+}
+
+// What pdftotext reads, joined: in the order the page draws it (-raw), a
+// line's words as they stand; then as it reads the page by default, which
+// puts a right-to-left line's words in their order.
+std::string TextWithoutSpaces(const testing_support::TempFolder& Folder, const std::string& Pdf) {
+  const std::string text = Folder.File("raw.txt");
+  const std::string log = Folder.File("pdftotext.log");
+  EXPECT_TRUE(RunTool("pdftotext -raw -enc UTF-8 '" + Pdf + "' '" + text + "'", log)) << ReadFile(log);
+  std::string joined = Joined(ReadFile(text));
+  EXPECT_TRUE(RunTool("pdftotext -enc UTF-8 '" + Pdf + "' '" + text + "'", log)) << ReadFile(log);
+  return joined + "\n" + Joined(ReadFile(text));
+}
+
+std::string WithoutSpaces(const std::string& Text) {
+  std::string result;
+  for (const char c : Text)
+    if (c != ' ') result += c;
+  return result;
+}
+
+// The lines pdftotext reads that stand for events left out of a day: "+N".
+std::vector<std::string> LeftOutLines(const std::string& Text) {
+  static const std::regex leftOut("^\\+[0-9]+$");
+  std::vector<std::string> lines;
+  std::istringstream in(Text);
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_match(line, leftOut)) lines.push_back(line);
+  return lines;
+}
+
+// Busy months: a Monday of twelve events, a Tuesday of seven, long titles
+// in several scripts and a word longer than a cell, an event over several
+// days; and the same with sixty more on three days, more than the grid
+// can hold. pdftotext finds every title whole on Letter and on A4, with
+// and without week labels, every word stays in its column and inside the
+// frame, and the days that must leave events out say "+N", no more.
+TEST_F(PdfCalendarTest, EveryTitleIsOnTheBusyPageWhole) {
+  TEventList busy;
+  for (int hour = 8; hour < 20; ++hour) busy.push_back(EventAt(9, hour, "Meeting " + std::to_string(hour)));
+  for (int hour = 8; hour < 15; ++hour) busy.push_back(EventAt(10, hour, "Call " + std::to_string(hour)));
+  busy.push_back(EventAt(12, -1, "Donaudampfschifffahrtsgesellschaftskapitänsmütze"));
+  busy.push_back(EventAt(18, 9, "Quarterly planning review with the whole engineering department"));
+  busy.push_back(EventAt(19, -1, "Zażółć gęślą jaźń, spotkanie zarządu wspólnoty mieszkaniowej"));
+  busy.push_back(EventAt(20, 11, "Ежегодное собрание акционеров компании в Москве"));
+  busy.push_back(EventAt(25, -1, "اجتماع مجلس الإدارة السنوي لمناقشة الميزانية"));
+  busy.push_back(EventAt(26, 16, "日本語のとても長いタイトルがここにありますよ本当に"));
+  busy.push_back({{2024, 9, 27}, {2024, 10, 3}, true, "Conference in Ljubljana"});
+  TEventList crowded = busy;
+  for (int k = 0; k < 60; ++k)
+    crowded.push_back(EventAt(3 + 7 * (k % 3), 8 + k % 12, "Extra meeting number " + std::to_string(k) + " about the budget"));
   struct Case {
     const char* Name;
     PaperSize Paper;
     bool WeekNumbers;
-    const char* MondayMore;   // Monday the 9th, twelve events
-    const char* TuesdayMore;  // Tuesday the 10th, seven
+    const TEventList& Events;
+    bool LeftOut;
   } const Cases[] = {
-      {"Letter", LetterLandscape, false, "+6 more", nullptr},
-      {"Letter, week labels", LetterLandscape, true, "+8 more", nullptr},
-      {"A4", A4Landscape, false, "+7 more", "+2 more"},
-      {"A4, week labels", A4Landscape, true, "+8 more", "+2 more"},
+      {"Letter", LetterLandscape, false, busy, false},
+      {"Letter, week labels", LetterLandscape, true, busy, false},
+      {"A4", A4Landscape, false, busy, false},
+      {"A4, week labels", A4Landscape, true, busy, false},
+      {"Letter, crowded", LetterLandscape, false, crowded, true},
+      {"A4, crowded, week labels", A4Landscape, true, crowded, true},
   };
   for (const Case& c : Cases) {
     SCOPED_TRACE(c.Name);
     CalendarOptions options;
     options.Paper = c.Paper;
     options.WeekNumbers = c.WeekNumbers;
-    options.Events = events;
+    options.Events = c.Events;
     MakePage(September2024(0, true), 100, EnglishDayNames(), EnglishMonthNames(), options);
     const std::string log = Folder().File("qpdf.log");
     EXPECT_TRUE(RunTool("qpdf --check '" + Output() + "'", log)) << ReadFile(log);
-    const TReadBack page = ReadBack(Folder(), Output());
-    EXPECT_NE(page.Text.find(c.MondayMore), std::string::npos) << page.Text;
-    EXPECT_EQ(pdf_calendar_testing::CountOf(page.Text, " more"), c.TuesdayMore ? 2 : 1) << page.Text;
-    if (c.TuesdayMore) {
-      EXPECT_NE(page.Text.find(c.TuesdayMore), std::string::npos) << page.Text;
-    }
-    for (const char* cut : {"Quarterly planning", "Zażółć gęślą", "Ежегодное", "日本語の"}) {
-      const std::size_t at = page.Text.find(cut);
-      ASSERT_NE(at, std::string::npos) << cut << " in " << page.Text;
-      const std::size_t end = page.Text.find('\n', at);
-      EXPECT_EQ(page.Text.substr(end - Ellipsis().size(), Ellipsis().size()), Ellipsis()) << page.Text.substr(at, end - at);
-    }
-    EXPECT_EQ(pdf_calendar_testing::CountOf(page.Text, "Conference in Ljubljana"), 4) << "the 27th to the 30th";
+    const std::string raw = TextWithoutSpaces(Folder(), Output());
+    for (const TEventOccurrence& event : c.Events)
+      EXPECT_NE(raw.find(WithoutSpaces(event.Title)), std::string::npos) << event.Title << " in " << raw;
+    EXPECT_EQ(pdf_calendar_testing::CountOf(raw, "ConferenceinLjubljana"), 2 * 4) << "the 27th to the 30th, twice read";
+    EXPECT_EQ(raw.find(Ellipsis()), std::string::npos) << "a title cut";
 
+    const TReadBack page = ReadBack(Folder(), Output());
+    EXPECT_EQ(page.Text.find("more"), std::string::npos);
+    EXPECT_EQ(LeftOutLines(page.Text).empty(), !c.LeftOut) << page.Text;
     const int columnWidth = c.Paper.Width == 792 ? 108 : 115;
-    const int rowHeight = c.Paper.Width == 792 ? 82 : 79;
     for (const TWordBox& word : page.Words) {
       if (word.YMin < 100) continue;  // the title and the weekday row
       const int column = static_cast<int>((word.XMin - 18) / columnWidth);
-      const int row = static_cast<int>((word.YMin - 100) / rowHeight);
       EXPECT_LE(word.XMax, 18 + columnWidth * (column + 1) - 3) << word.Text << " runs up to the next column";
-      EXPECT_LE(word.YMax, 100 + rowHeight * (row + 1)) << word.Text << " runs down into the next row";
+      EXPECT_LE(word.YMax, c.Paper.Height - 12) << word.Text << " runs out of the frame";
     }
   }
+}
+
+// A page with regional names says "+N" for the events a day leaves out,
+// with no English word, as on an English page.
+TEST_F(PdfCalendarTest, APolishPageCountsWhatADayLeavesOutInFigures) {
+  DayNameTable days = {"niedziela", "poniedzia\xb3""ek", "wtorek", "\xb6roda", "czwartek", "pi\xb9tek", "sobota"};
+  MonthNameTable months = EnglishMonthNames();
+  months[8] = "wrzesie\xf1";
+  CalendarOptions options;
+  for (int k = 0; k < 60; ++k) options.Events.push_back(EventAt(10, 8 + k % 12, "Spotkanie nr " + std::to_string(k) + " zarz\u0105du"));
+  MakePage(September2024(0, true), 100, days, months, options, 1250);
+  const TReadBack page = ReadBack(Folder(), Output());
+  EXPECT_NE(page.Text.find("wrzesień 2024"), std::string::npos) << page.Text;
+  EXPECT_NE(page.Text.find("poniedziałek"), std::string::npos) << page.Text;
+  EXPECT_EQ(LeftOutLines(page.Text).size(), 1U) << page.Text;
+  EXPECT_EQ(page.Text.find("more"), std::string::npos) << page.Text;
+  const std::string raw = TextWithoutSpaces(Folder(), Output());
+  for (const TEventOccurrence& event : options.Events)
+    EXPECT_NE(raw.find(WithoutSpaces(event.Title)), std::string::npos) << event.Title;
 }
 
 }  // namespace

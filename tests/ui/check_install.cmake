@@ -20,7 +20,8 @@ foreach(installed
     share/man/man1/dayloom.1
     share/dayloom/installed
     lib/dayloom/libdayloom-fonts.so
-    lib/dayloom/libdayloom-events.so)
+    lib/dayloom/libdayloom-events.so
+    lib/dayloom/libdayloom-fetch.so)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()

@@ -1,0 +1,93 @@
+#include "calendar/engine/pdf_event_lines.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+bool StartsCharacter(char Byte) { return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80; }
+
+// How many bytes of Word, a whole number of characters and at least one,
+// make the longest start that fits into Width. Looked for by halves, then
+// checked, since an embedded font's letters may join differently when cut.
+std::size_t FittingStart(const TPrintPDF& Writer, const std::string& Word, double Width) {
+  std::vector<std::size_t> cuts;  // the ends of the starts of one character and more
+  for (std::size_t i = 1; i <= Word.size(); ++i)
+    if (i == Word.size() || StartsCharacter(Word[i])) cuts.push_back(i);
+  std::size_t low = 0;  // the cuts before low fit
+  std::size_t high = cuts.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (Writer.TextWidth(Word.substr(0, cuts[middle])) <= Width)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  while (low > 1 && Writer.TextWidth(Word.substr(0, cuts[low - 1])) > Width) --low;
+  return cuts[low == 0 ? 0 : low - 1];
+}
+
+std::vector<std::string> Words(const std::string& Text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < Text.size()) {
+    const std::size_t start = Text.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(Text.find(' ', start), Text.size());
+    words.push_back(Text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::vector<std::string> WrappedLines(const TPrintPDF& Writer, const std::string& Text, double FirstWidth,
+                                      double Width) {
+  if (Text.empty()) return {};
+  if (Writer.TextWidth(Text) <= FirstWidth) return {Text};
+  std::vector<std::string> lines;
+  std::string line;
+  const auto room = [&] { return lines.empty() ? FirstWidth : Width; };
+  for (std::string word : Words(Text)) {
+    while (!word.empty()) {
+      const std::string joined = line.empty() ? word : line + " " + word;
+      if (Writer.TextWidth(joined) <= room()) {
+        line = joined;
+        word.clear();
+      } else if (!line.empty()) {
+        lines.push_back(line);
+        line.clear();
+      } else if (lines.empty() && FirstWidth < Width && Writer.TextWidth(word) <= Width) {
+        lines.emplace_back();  // a word that fits a whole line is not broken for a shorter first one
+      } else {
+        const std::size_t length = FittingStart(Writer, word, room());
+        lines.push_back(word.substr(0, length));
+        word.erase(0, length);
+      }
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<TEventLine> EventLines(TPrintPDF& Writer, const TDayEvent& Event, int Width) {
+  const auto face = Writer.Font().Face;
+  int titleX = 0;
+  if (!Event.Time.empty()) {
+    Writer.Font().Face = 1;
+    const double startWidth = Writer.TextWidth(Event.Time);
+    Writer.Font().Face = 0;
+    titleX = static_cast<int>(std::ceil(startWidth + Writer.TextWidth(" ")));
+  }
+  Writer.Font().Face = 0;
+  const std::vector<std::string> titleLines =
+      WrappedLines(Writer, Event.Title, Width - titleX, Width - WrapIndent);
+  Writer.Font().Face = face;
+  std::vector<TEventLine> lines;
+  lines.push_back({Event.Time, titleLines.empty() ? "" : titleLines.front(), titleX});
+  for (std::size_t i = 1; i < titleLines.size(); ++i) lines.push_back({"", titleLines[i], WrapIndent});
+  return lines;
+}
