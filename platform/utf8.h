@@ -25,3 +25,9 @@ inline char32_t NextUtf8Character(std::string_view Utf8, std::size_t& At) {
   At += character.Length;
   return character.CodePoint;
 }
+
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F): characters that
+// act on a terminal instead of showing.
+constexpr bool IsControlCharacter(char32_t CodePoint) {
+  return CodePoint < 0x20 || (CodePoint >= 0x7F && CodePoint <= 0x9F);
+}

@@ -3,12 +3,6 @@
 #include "platform/hex.h"
 #include "platform/utf8.h"
 
-namespace {
-
-bool IsControl(char32_t CodePoint) { return CodePoint < 0x20 || (CodePoint >= 0x7F && CodePoint <= 0x9F); }
-
-}  // namespace
-
 std::string VisibleText(std::string_view Text) {
   std::string Visible;
   Visible.reserve(Text.size());
@@ -17,7 +11,7 @@ std::string VisibleText(std::string_view Text) {
     const std::string_view Bytes = Text.substr(0, Character.Length);
     // Bytes that are no UTF-8 (read as U+FFFD) stay as they are: a message
     // may hold a name in the system's 8-bit code page, where they are letters.
-    if (IsControl(Character.CodePoint)) {
+    if (IsControlCharacter(Character.CodePoint)) {
       for (const char Byte : Bytes) Visible += "\\x" + Hex(static_cast<unsigned char>(Byte), 2);
     } else {
       Visible += Bytes;

@@ -6,9 +6,6 @@ namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// C0 controls, DEL and the C1 controls (U+0080 to U+009F).
-bool IsControl(char32_t CodePoint) { return CodePoint < 0x20 || (CodePoint >= 0x7F && CodePoint <= 0x9F); }
-
 }  // namespace
 
 std::string CleanTitle(std::string_view Raw) {
@@ -16,7 +13,7 @@ std::string CleanTitle(std::string_view Raw) {
   Title.reserve(Raw.size());
   while (!Raw.empty()) {
     const TUtf8Character Character = DecodeUtf8(Raw);
-    if (IsControl(Character.CodePoint))
+    if (IsControlCharacter(Character.CodePoint))
       Title += ' ';
     else if (Character.CodePoint == ReplacementCharacter)
       Title += Replacement;  // the character itself, or bytes that are none
