@@ -4,11 +4,12 @@
 #   check_packages.sh PACKAGES
 # PACKAGES is the folder holding dayloom-cli_*_amd64.deb, dayloom_*_amd64.deb
 # and dayloom-cli_*_arm64.deb. lintian finds no error and no warning in the
-# amd64 packages; the arm64 package holds arm64 programs, which run under
-# qemu. Then the amd64 packages are installed with apt, used from outside
-# the source tree as a user without rights, and purged: afterwards the
-# machine holds the packages and files it held before. This needs root
-# (or sudo); the packages must not be installed already.
+# amd64 packages; none has maintainer scripts; the arm64 package holds
+# arm64 programs, which run under qemu. Then the amd64 packages are
+# installed with apt, used from outside the source tree as a user without
+# rights, and purged: afterwards the machine holds the packages and files
+# it held before. This needs root (or sudo); the packages must not be
+# installed already.
 set -euo pipefail
 packages=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -69,7 +70,7 @@ polish_calendar() {
     --timezone Europe/Warsaw --output "$folder" >/dev/null || fail "$* made no calendar"
   local text
   text=$(pdftotext "$folder/calendar.pdf" -) || fail "$folder/calendar.pdf is no PDF"
-  for expected in Wrzesień Poniedziałek "09:00 Dentysta" Piknik; do
+  for expected in "Wrzesień 2024" poniedziałek środa "09:00 Dentysta" Piknik; do
     grep -qF "$expected" <<<"$text" || fail "$* wrote no \"$expected\" in its PDF"
   done
   grep -qa /FontFile2 "$folder/calendar.pdf" || fail "$*: the PDF embeds no font"
@@ -77,6 +78,12 @@ polish_calendar() {
 
 echo "== lintian"
 lintian --fail-on error,warning --info "$cli_deb" "$window_deb" || fail "lintian found errors or warnings"
+
+echo "== no maintainer scripts: Debian's triggers keep the menu and the MIME cache"
+for deb in "$cli_deb" "$window_deb" "$arm64_deb"; do
+  control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -vx -e ./ -e ./control -e ./md5sums || true)
+  [ -z "$control" ] || fail "$deb has maintainer files: $control"
+done
 
 echo "== the arm64 package"
 dpkg-deb --info "$arm64_deb" | grep -qx ' Architecture: arm64' || fail "$arm64_deb is not for arm64"
@@ -97,7 +104,7 @@ LC_ALL=pl_PL.UTF-8 HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/d
 # folders packages fill.
 state() {
   dpkg-query -W -f '${Package}:${Architecture} ${db:Status-Status}\n' | grep ' installed$' | sort >"$1.packages"
-  find /usr /etc /opt /var/lib/dpkg/info -xdev 2>/dev/null | sort >"$1.files"
+  { find /usr /etc /opt /var/lib/dpkg/info -xdev 2>/dev/null || true; } | sort >"$1.files"
 }
 for package in dayloom dayloom-cli; do
   if dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null | grep -qv '^not-installed$'; then
@@ -126,6 +133,7 @@ echo "== the installed tool, as a user outside the source tree"
 as_user() { if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi; }
 home=$work/home
 mkdir -p "$home/out"
+mkdir -m 700 "$home/runtime"
 [ "$(id -u)" -ne 0 ] || chown -R nobody "$home"
 (cd "$home" && as_user env -i PATH=/usr/bin:/bin HOME="$home" LC_ALL=pl_PL.UTF-8 \
   bash -c "$(declare -f polish_calendar fail); calendar=$calendar; polish_calendar \"$home/out\" /usr/bin/dayloom-cli")
@@ -139,10 +147,11 @@ grep -qE '^text/calendar=(.*;)?dayloom\.desktop;' /usr/share/applications/mimein
 
 echo "== the installed window on Xvfb"
 start_x_display
-as_user env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb /usr/bin/dayloom \
-  >"$work/dayloom.log" 2>&1 &
+as_user env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$DISPLAY" \
+  QT_QPA_PLATFORM=xcb /usr/bin/dayloom >"$work/dayloom.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) ||
+# A first start on a busy machine can take a while.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) ||
   fail "the installed dayloom showed no window: $(cat "$work/dayloom.log")"
 sleep 0.3
 import -window root "$packages/installed-window.png"
