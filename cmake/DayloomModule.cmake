@@ -2,7 +2,9 @@ include(GNUInstallDirs)
 
 # A module of the programs: a shared library a program loads only when a
 # run first needs it. It is built into the build tree's lib/ and installed
-# into dayloom/ of the program library folder. The source file Loader,
+# into dayloom/ of the program library folder, with dayloom-cli (the
+# install component dayloom-cli, which the Debian package dayloom-cli
+# holds). The source file Loader,
 # which loads it, is told where to look: DAYLOOM_INSTALLED_<Kind>_MODULE,
 # its path from the program's folder as installed, and
 # DAYLOOM_BUILT_<Kind>_MODULE, its path in the build tree.
@@ -18,5 +20,5 @@ function(dayloom_module Target OutputName Loader Kind)
   # bring stays inside, bound when it is linked rather than looked up by
   # the dynamic loader each time the module is loaded.
   target_link_options(${Target} PRIVATE -Wl,--exclude-libs,ALL)
-  install(TARGETS ${Target} LIBRARY DESTINATION ${folder} COMPONENT dayloom)
+  install(TARGETS ${Target} LIBRARY DESTINATION ${folder} COMPONENT dayloom-cli)
 endfunction()

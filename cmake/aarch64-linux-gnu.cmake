@@ -1,8 +1,9 @@
 # Cross build for 64-bit ARM Linux with Debian's cross compiler, run under
 # qemu-user:
 #   cmake --preset arm64
-# The target's libraries (HarfBuzz, fontconfig, ICU) are Debian's arm64
-# packages, installed beside the build machine's own (multiarch).
+# The target's libraries (HarfBuzz, fontconfig, ICU, libcurl, libical) are
+# Debian's arm64 packages, installed beside the build machine's own
+# (multiarch; libical with the machine's headers, cmake/DayloomLibical.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -3,15 +3,16 @@
 # in one hyperfine run: an HTML calendar against `pcal -H`, a PDF calendar
 # (with and without weekend tiles) against pcal writing PostScript.
 # Targets: HTML at most 2 times pcal -H; PDF at most 3 times pcal.
-# Usage: bench/cli/run_cli_bench.sh [build folder]
+# Usage: bench/cli/run_cli_bench.sh (builds the bench preset of
+# CMakePresets.json in build/bench)
 # RUNS (default 50) sets the runs of each command.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build=${1:-build/bench-cli}
+build=build/bench
 runs=${RUNS:-50}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDAYLOOM_TESTS=OFF >/dev/null
-cmake --build "$build" --target dayloom-cli -j2 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target dayloom-cli -j2 >/dev/null
 cli=$(realpath "$build/calendar/cli/dayloom-cli")
 
 # Fresh settings and output folders, out of the real home; files on a

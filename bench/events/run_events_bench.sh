@@ -5,15 +5,16 @@
 # process against whole process, in one hyperfine run; then the peak
 # memory of each, and whether the two engines give the same occurrences.
 # Target: dayloom-cli at most 0.05 of the other's time.
-# Usage: bench/events/run_events_bench.sh [build folder]
+# Usage: bench/events/run_events_bench.sh (builds the bench preset of
+# CMakePresets.json in build/bench)
 # RUNS (default 10) sets the runs of each command.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build=${1:-build/bench-cli}
+build=build/bench
 runs=${RUNS:-10}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDAYLOOM_TESTS=OFF >/dev/null
-cmake --build "$build" --target dayloom-cli dayloom_events_module -j2 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target dayloom-cli dayloom_events_module -j2 >/dev/null
 cli=$(realpath "$build/calendar/cli/dayloom-cli")
 reference=$(realpath bench/events/recurring_month.py)
 

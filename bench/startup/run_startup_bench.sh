@@ -7,14 +7,15 @@
 # their ratios to the reference.
 # Targets: start-up at most 1.25 times the reference, peak memory at most
 # 1.1 times.
-# Usage: bench/startup/run_startup_bench.sh [build folder]
+# Usage: bench/startup/run_startup_bench.sh (builds the bench preset of
+# CMakePresets.json in build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build=${1:-build/bench-startup}
+build=build/bench
 runs=${RUNS:-20}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDAYLOOM_TESTS=OFF >/dev/null
-cmake --build "$build" --target startup_window startup_empty -j2 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target startup_window startup_empty -j2 >/dev/null
 
 # The window reads and creates its settings: keep them out of the real home.
 scratch=$(mktemp -d)

@@ -1,12 +1,13 @@
 # Installs the build at BUILD_DIR into a fresh prefix under WORK and runs
 # the installed dayloom-cli and the one in the build tree (BUILT_CLI)
 # without --output: the installed one must write to the per-user data
-# folder, the built one beside itself, whatever folders are writable.
+# folder, the built one beside itself, whatever folders are writable. A
+# cross build's tools run under EMULATOR.
 file(REMOVE_RECURSE "${WORK}")
 set(prefix "${WORK}/prefix")
 set(data "${WORK}/data")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}" --component dayloom
+  COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}" --component dayloom-cli
   RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
@@ -15,7 +16,7 @@ endif()
 function(run_cli program expected)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env XDG_DATA_HOME=${data} XDG_CONFIG_HOME=${WORK}/config
-      "${program}" --week-start monday --english
+      ${EMULATOR} "${program}" --week-start monday --english
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE errors OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
@@ -40,7 +41,7 @@ endif()
 # an embedded font.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=pl_PL.UTF-8 XDG_DATA_HOME=${data} XDG_CONFIG_HOME=${WORK}/config
-    "${prefix}/bin/dayloom-cli" --pdf --localized --month 12 --year 2024
+    ${EMULATOR} "${prefix}/bin/dayloom-cli" --pdf --localized --month 12 --year 2024
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

@@ -54,7 +54,13 @@ void Feed(int Pipe, const CliInput& Input) {
 CliRun RunCli(const std::vector<std::string>& Arguments, const std::string& WorkFolder,
               const CliEnvironment& Environment, const CliInput& Input) {
   // Everything the child needs is prepared before fork.
+#ifdef DAYLOOM_CLI_EMULATOR
+  // A cross build's tool: this process runs under the emulator, which
+  // starts the build machine's programs natively, the emulator too.
+  std::vector<std::string> ArgumentTexts{DAYLOOM_CLI_EMULATOR, DAYLOOM_CLI_PATH};
+#else
   std::vector<std::string> ArgumentTexts{DAYLOOM_CLI_PATH};
+#endif
   ArgumentTexts.insert(ArgumentTexts.end(), Arguments.begin(), Arguments.end());
   std::vector<std::string> EnvironmentTexts = ChildEnvironment(Environment);
   std::vector<char*> Argv = NullTerminated(ArgumentTexts);

@@ -85,6 +85,11 @@ TEST_F(OutputTest, OpenHandsTheWrittenFileToXdgOpen) {
 }
 
 TEST_F(OutputTest, OpenWithoutAViewerStillWritesAndPrintsTheFileButFails) {
+#ifdef DAYLOOM_CLI_EMULATOR
+  // qemu-user runs posix_spawn's child as a plain fork, so an exec that
+  // fails in it never reaches the parent: the emulator cannot show this.
+  GTEST_SKIP() << "posix_spawn cannot report a failed exec under " << DAYLOOM_CLI_EMULATOR;
+#endif
   // A PATH with no xdg-open on it, and one whose xdg-open cannot run.
   testing_support::TempFolder Empty;
   testing_support::TempFolder Broken;

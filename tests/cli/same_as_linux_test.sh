@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# dayloom-cli.exe under wine against the Linux dayloom-cli: for each
-# request both write their calendar, at the same fixed time; the HTML files
-# must be the same bytes, the PDFs the same apart from the creation date
-# and the title's x (each measures the title in its own window font).
-# Requests name the week start and the names, so that no stored setting
-# plays a part. With events: the agenda of each calendar of the events
-# reader's hand-counted table, with TZ set to the case's zone for both
-# (wine gives Windows the zone TZ names), the same bytes; calendars with
-# the table's events, the same HTML; a calendar on standard input and one
-# at an address on Radicale, the same agenda; a source that fails, the
-# same message. Usage (CTest sets WINEPREFIX and WINEDEBUG, and runs it
+# The dayloom-cli of another build, run by RUNNER, against the build
+# machine's Linux dayloom-cli: dayloom-cli.exe under wine, or the arm64
+# tool under qemu-aarch64. For each request both write their calendar, at
+# the same fixed time; the HTML files must be the same bytes, the PDFs the
+# same apart from the creation date and the title's x (each measures the
+# title in its own window font). Requests name the week start and the
+# names, so that no stored setting plays a part. With events: the agenda
+# of each calendar of the events reader's hand-counted table, with TZ set
+# to the case's zone for both (wine gives Windows the zone TZ names), the
+# same bytes; calendars with the table's events, the same HTML; a
+# calendar on standard input and one at an address on Radicale, the same
+# agenda; a source that fails, the same message. Usage (CTest runs it
 # under tests/support/with_test_servers.sh, which names Radicale and a
-# closed port in DAYLOOM_TEST_RADICALE and DAYLOOM_TEST_CLOSED):
-#   same_as_linux_test.sh LINUX_CLI WINDOWS_CLI TABLE_WRITER
-# TABLE_WRITER is the Windows program that writes the table's calendars
-# (tests/events/write_recurrence_table.cpp).
+# closed port in DAYLOOM_TEST_RADICALE and DAYLOOM_TEST_CLOSED, and sets
+# WINEPREFIX and WINEDEBUG for wine):
+#   same_as_linux_test.sh RUNNER LINUX_CLI OTHER_CLI TABLE_WRITER
+# TABLE_WRITER is the other build's program that writes the table's
+# calendars (tests/events/write_recurrence_table.cpp). Under wine the
+# other tool reaches a Linux path on wine's drive Z:.
 set -u
-linux_cli=$1
-windows_cli=$2
-table_writer=$3
+runner=$1
+linux_cli=$2
+other_cli=$3
+table_writer=$4
+drive=
+if [ "$(basename "$runner")" = wine ]; then drive=Z:; fi
+if [ ! -x "$linux_cli" ]; then
+  echo "SKIPPED: no Linux tool at $linux_cli (build the test preset first)"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export DAYLOOM_FIXED_TIME=20240915103000
@@ -29,7 +39,7 @@ failed=0
 # MONTHS" a line, in cases.txt.
 table=$work/table
 mkdir -p "$table"
-if ! wine "$table_writer" "Z:$table" || [ ! -s "$table/cases.txt" ]; then
+if ! "$runner" "$table_writer" "$drive$table" || [ ! -s "$table/cases.txt" ]; then
   echo "FAILED: the table's calendars could not be written"
   exit 1
 fi
@@ -42,16 +52,16 @@ masked() {
 }
 
 # The arguments with @TABLE@ made the table's folder as each tool reaches
-# it: the Linux path, and the same on wine's drive Z:.
+# it: the Linux path, and for the other tool the same on wine's drive Z:.
 linux_arguments=()
-windows_arguments=()
+other_arguments=()
 table_arguments() {
   linux_arguments=()
-  windows_arguments=()
+  other_arguments=()
   local argument
   for argument in "$@"; do
     linux_arguments+=("${argument//@TABLE@/$table}")
-    windows_arguments+=("${argument//@TABLE@/Z:$table}")
+    other_arguments+=("${argument//@TABLE@/$drive$table}")
   done
 }
 
@@ -61,25 +71,25 @@ compare() {
   shift 2
   table_arguments "$@"
   local case_folder=$work/$((passed + failed))
-  mkdir -p "$case_folder/linux" "$case_folder/windows"
+  mkdir -p "$case_folder/linux" "$case_folder/other"
   (cd "$case_folder/linux" && LC_ALL=$locale "$linux_cli" "${linux_arguments[@]}" --output "$case_folder/linux" >/dev/null) &&
-    (cd "$case_folder/windows" &&
-      LC_ALL=$locale wine "$windows_cli" "${windows_arguments[@]}" --output "Z:$case_folder/windows" >/dev/null)
+    (cd "$case_folder/other" &&
+      LC_ALL=$locale "$runner" "$other_cli" "${other_arguments[@]}" --output "$drive$case_folder/other" >/dev/null)
   local status=$?
-  local linux_file windows_file
+  local linux_file other_file
   linux_file=$(ls "$case_folder"/linux/calendar.* 2>/dev/null | head -n 1)
-  windows_file=$case_folder/windows/$(basename "${linux_file:-none}")
-  if [ "$status" -ne 0 ] || [ -z "$linux_file" ] || [ ! -f "$windows_file" ]; then
+  other_file=$case_folder/other/$(basename "${linux_file:-none}")
+  if [ "$status" -ne 0 ] || [ -z "$linux_file" ] || [ ! -f "$other_file" ]; then
     echo "FAILED: $label: a tool failed (status $status)"
     failed=$((failed + 1))
-  elif [ "${linux_file##*.}" = html ] && cmp -s "$linux_file" "$windows_file"; then
+  elif [ "${linux_file##*.}" = html ] && cmp -s "$linux_file" "$other_file"; then
     passed=$((passed + 1))
-  elif [ "${linux_file##*.}" = pdf ] && cmp -s <(masked "$linux_file") <(masked "$windows_file"); then
-    if ! cmp -s "$linux_file" "$windows_file"; then echo "note: $label: the title's x differs"; fi
+  elif [ "${linux_file##*.}" = pdf ] && cmp -s <(masked "$linux_file") <(masked "$other_file"); then
+    if ! cmp -s "$linux_file" "$other_file"; then echo "note: $label: the title's x differs"; fi
     passed=$((passed + 1))
   else
     echo "FAILED: $label: the files differ"
-    cmp "$linux_file" "$windows_file" | head -n 1
+    cmp "$linux_file" "$other_file" | head -n 1
     failed=$((failed + 1))
   fi
 }
@@ -107,22 +117,22 @@ compare_output() {
   table_arguments "$@"
   local case_folder=$work/$((passed + failed))
   mkdir -p "$case_folder"
-  local linux_status=0 windows_status=0
+  local linux_status=0 other_status=0
   (cd "$case_folder" && "$linux_cli" "${linux_arguments[@]}" <"$input" >linux.out 2>linux.err) || linux_status=$?
-  (cd "$case_folder" && wine "$windows_cli" "${windows_arguments[@]}" <"$input" >windows.out 2>windows.err) ||
-    windows_status=$?
-  tr -d '\r' <"$case_folder/windows.err" >"$case_folder/windows.err.lines"
-  if [ "$linux_status" -ne "$windows_status" ]; then
-    echo "FAILED: $label: status $linux_status on Linux, $windows_status on Windows"
-    cat "$case_folder/windows.err"
+  (cd "$case_folder" && "$runner" "$other_cli" "${other_arguments[@]}" <"$input" >other.out 2>other.err) ||
+    other_status=$?
+  tr -d '\r' <"$case_folder/other.err" >"$case_folder/other.err.lines"
+  if [ "$linux_status" -ne "$other_status" ]; then
+    echo "FAILED: $label: status $linux_status on Linux, $other_status under $(basename "$runner")"
+    cat "$case_folder/other.err"
     failed=$((failed + 1))
-  elif ! cmp -s "$case_folder/linux.out" "$case_folder/windows.out"; then
+  elif ! cmp -s "$case_folder/linux.out" "$case_folder/other.out"; then
     echo "FAILED: $label: the output differs"
-    diff "$case_folder/linux.out" "$case_folder/windows.out" | head -n 10
+    diff "$case_folder/linux.out" "$case_folder/other.out" | head -n 10
     failed=$((failed + 1))
-  elif ! cmp -s "$case_folder/linux.err" "$case_folder/windows.err.lines"; then
+  elif ! cmp -s "$case_folder/linux.err" "$case_folder/other.err.lines"; then
     echo "FAILED: $label: the errors differ"
-    diff "$case_folder/linux.err" "$case_folder/windows.err.lines" | head -n 10
+    diff "$case_folder/linux.err" "$case_folder/other.err.lines" | head -n 10
     failed=$((failed + 1))
   else
     passed=$((passed + 1))
@@ -144,6 +154,12 @@ TZ=Australia/Sydney compare "HTML with events, French names, the system's zone" 
   --week-start monday --localized --weekends --week-numbers "${every_calendar[@]}"
 compare "HTML with events in no printed day" C --month 6 --year 2030 --week-start sunday --english \
   --timezone Asia/Tokyo "${every_calendar[@]}"
+# The same fonts and the same font module give the same embedded subset;
+# under wine the page embeds the whole face instead (README).
+if [ -z "$drive" ]; then
+  compare "PDF with events, Polish names in an embedded font" pl_PL.UTF-8 --pdf --month 9 --year 2024 \
+    --week-start monday --localized --weekends --timezone Europe/Warsaw "${every_calendar[@]}"
+fi
 
 # Standard input is read as bytes: a Ctrl-Z in a title does not end it.
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Ctrl\032Z\r\nDTSTART;VALUE=DATE:20240912\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:after\r\nSUMMARY:After it\r\nDTSTART:20240913T080000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \

@@ -1,15 +1,17 @@
-# Installs the program's component of the build at BUILD_DIR into a fresh
+# Installs the programs' components of the build at BUILD_DIR into a fresh
 # PREFIX and checks that the program, its icon, its menu entry and its
 # AppStream description arrive where the desktop looks for them, the
 # desktop offers it for calendar files, and the command-line tool and its
 # manual page arrive where a shell and man look.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component dayloom
-  RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${status}")
-endif()
+foreach(component dayloom-cli dayloom)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component ${component}
+    RESULT_VARIABLE status OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install --component ${component} failed: ${status}")
+  endif()
+endforeach()
 foreach(installed
     bin/dayloom
     share/icons/hicolor/scalable/apps/dayloom.svg
