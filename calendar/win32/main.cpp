@@ -3,35 +3,19 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
-#include <shellapi.h>
-
-#include <string>
-#include <vector>
 
 #include "calendar/engine/names.h"
 #include "calendar/events/event_sources.h"
 #include "calendar/win32/Unit1.h"
+#include "platform/program_arguments.h"
 #include "platform/regional_names.h"
-#include "platform/windows/wide_text.h"
 
 namespace {
-
-// The program's arguments after its own name, each in UTF-8 whatever the
-// ANSI code page: Dayloom.exe [SOURCE...].
-std::vector<std::string> CalendarArguments() {
-  std::vector<std::string> Arguments;
-  int Count = 0;
-  LPWSTR* Words = CommandLineToArgvW(GetCommandLineW(), &Count);
-  if (Words == nullptr) return Arguments;
-  for (int Index = 1; Index < Count; ++Index) Arguments.push_back(WideToUtf8(Words[Index]));
-  LocalFree(Words);
-  return Arguments;
-}
 
 // Runs the window until it is closed; its exit code.
 int RunForm1(HINSTANCE Instance, int CmdShow) {
   TForm1 Form1(Instance, {&IsKnownTimeZone, &ReadEvents});
-  Form1.Logic().OpenCalendars(CalendarArguments());
+  Form1.Logic().OpenCalendars(ProgramArguments(__argc, __argv));
   Form1.Show(CmdShow);
   // The dialog keys (Tab, Enter, Esc, the arrows between controls) as in a
   // dialog box.

@@ -159,6 +159,39 @@ wait_for ended || fail "the program with a calendar did not end when its window 
 wait "$program" || fail "the program with a calendar ended with status $?"
 echo "the window with a calendar passed"
 
+# Calendar files named beyond the ANSI code page wine gives an English
+# system (1252), in a folder named so too, and one named with an accented
+# letter it holds: each names the title and prints its event. Wine takes
+# the arguments from the UTF-8 locale's bytes.
+echo "== the program with calendars named in other scripts"
+mkdir -p "$work/Календари"
+for name in 'Fête' 'Семья' '家族'; do
+  ics="$work/Календари/$name.ics"
+  printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
+    BEGIN:VEVENT "UID:$name@dayloom.test" DTSTAMP:20240801T000000Z "SUMMARY:$name" \
+    "DTSTART;VALUE=DATE:${month}12" END:VEVENT END:VCALENDAR >"$ics"
+  rm -f "$opened" "$html"
+  LC_ALL=C.UTF-8 WINEDEBUG=err+all wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" \
+    >"$work/dayloom-named.log" 2>&1 &
+  program=$!
+  pids+=($program)
+  window=$(LC_ALL=C.UTF-8 timeout 20 xdotool search --sync --onlyvisible --name "^Dayloom - $name\\.ics\$" | head -n 1) ||
+    fail "no window named after $name.ics appeared: $(xdotool search --onlyvisible --name . getwindowname 2>&1);" \
+      "the program $(kill -0 "$program" 2>/dev/null && echo runs || echo ended): $(cat "$work/dayloom-named.log")"
+  wait_for framed || fail "the window manager never framed the window of $name.ics"
+  xdotool windowactivate --sync "$window"
+  sleep 0.5
+  [ "$name" = 'Семья' ] && import -window root "$work/../dayloom-window-cyrillic.png"
+  xdotool key Return
+  wait_for test -s "$opened" || fail "no viewer was started for $name.ics: $(cat "$work/dayloom-named.log")"
+  shown=$(grep -o 'class="event"' "$html" | wc -l)
+  [ "$shown" -eq 1 ] || fail "the calendar of $name.ics shows $shown event lines, not 1"
+  close_window
+  wait_for ended || fail "the program with $name.ics did not end when its window closed"
+  wait "$program" || fail "the program with $name.ics ended with status $?"
+done
+echo "the windows with calendars named in other scripts passed"
+
 echo "== the installed program from its Start-menu shortcut, its folder read-only"
 wine "$installer" /S
 [ -f "$program_files/Dayloom.exe" ] || fail "the install left out Dayloom.exe"
