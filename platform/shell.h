@@ -15,7 +15,7 @@ using ShellOpener = std::function<bool(const std::string& Target)>;
 bool ShellOpen(const std::string& Target);
 
 // An empty opener restores the system's, which does not wait for the
-// viewer: xdg-open on Linux, ShellExecuteA on Windows.
+// viewer: xdg-open on Linux, ShellExecuteW on Windows.
 void SetShellOpener(ShellOpener Opener);
 
 // A document was written, but no program could be started to show it.

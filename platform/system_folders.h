@@ -14,7 +14,9 @@ std::string PerUserDocumentFolder();
 // Whether Folder is a folder the program can create files in.
 bool IsWritableFolder(const std::string& Folder);
 
-// A path of the program's as std::filesystem takes it. The program's paths
-// are bytes on Linux, and on Windows in the ANSI code page, as the system's
-// "A" calls take them, which std::filesystem does not read as such.
+// A path of the program's as std::filesystem takes it, and back. The
+// program's paths are bytes on Linux, and UTF-8 on Windows, where the
+// system's wide calls take them as UTF-16 (a path made from char text
+// would be read in the ANSI code page, which may not hold its letters).
 std::filesystem::path FileSystemPath(const std::string& Path);
+std::string ProgramPath(const std::filesystem::path& Path);

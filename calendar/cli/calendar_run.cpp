@@ -14,6 +14,7 @@
 #include "platform/locale_paper.h"
 #include "platform/regional_names.h"
 #include "platform/screen.h"
+#include "platform/system_folders.h"
 #include "platform/window_font.h"
 
 CalendarRequest RequestFromOptions(const CliOptions& Options, const TWarningSink& Warn) {
@@ -56,12 +57,12 @@ CalendarOptions CalendarOptionsFrom(const CliOptions& Options) {
 std::string OutputFolderFor(const CliOptions& Options, const std::string& FileName) {
   if (!Options.OutputFolder) return DocumentFolder(FileName);
   namespace fs = std::filesystem;
-  std::string Folder = fs::absolute(fs::path(*Options.OutputFolder)).lexically_normal().string();
+  std::string Folder = ProgramPath(fs::absolute(FileSystemPath(*Options.OutputFolder)).lexically_normal());
   const auto Separator = static_cast<char>(fs::path::preferred_separator);  // "\\" on Windows
   if (Folder.back() != Separator) Folder += Separator;
   std::error_code Error;
-  fs::create_directories(Folder, Error);
-  if (Error || !fs::is_directory(Folder)) throw EFCreateError(Folder + FileName);
+  fs::create_directories(FileSystemPath(Folder), Error);
+  if (Error || !fs::is_directory(FileSystemPath(Folder))) throw EFCreateError(Folder + FileName);
   return Folder;
 }
 

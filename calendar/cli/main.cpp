@@ -10,6 +10,7 @@
 #include "calendar/cli/calendar_run.h"
 #include "calendar/cli/command_line.h"
 #include "calendar/cli/fixed_clock.h"
+#include "platform/program_arguments.h"
 #include "platform/shell.h"
 #include "platform/standard_streams.h"
 #include "platform/visible_text.h"
@@ -58,7 +59,7 @@ int MakeCalendar(const CliOptions& Options) {
 int main(int argc, char** argv) {
   CommandLine Line;
   try {
-    Line = ParseCommandLine(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+    Line = ParseCommandLine(ProgramArguments(argc, argv));
   } catch (const EUsageError& Error) {
     return ReportUsageError(Error);
   }

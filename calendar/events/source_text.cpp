@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "calendar/events/event_sources.h"
+#include "calendar/events/source_file.h"
 #include "platform/address_scheme.h"
 #include "platform/byte_size_text.h"
 
@@ -56,12 +57,13 @@ std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t
 std::string FileText(const std::string& Path, std::size_t MaxBytes) {
   namespace fs = std::filesystem;
   std::error_code Error;
-  const fs::file_status Status = fs::status(Path, Error);
+  const fs::path Name = SourceFilePath(Path);
+  const fs::file_status Status = fs::status(Name, Error);
   if (Error) Fail(Path, Error.message());
   if (fs::is_directory(Status)) Fail(Path, "is a folder");
-  const std::unique_ptr<std::FILE, TFileClose> File(std::fopen(Path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, TFileClose> File(OpenSourceFile(Name));
   if (!File) Fail(Path, std::strerror(errno));
-  const std::uintmax_t Size = fs::is_regular_file(Status) ? fs::file_size(Path, Error) : 0;
+  const std::uintmax_t Size = fs::is_regular_file(Status) ? fs::file_size(Name, Error) : 0;
   return ReadStream(File.get(), Path, MaxBytes, Error ? 0 : Size);
 }
 

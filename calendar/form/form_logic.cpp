@@ -10,6 +10,7 @@
 #include "calendar/engine/month_grid.h"
 #include "calendar/engine/product.h"
 #include "calendar/events/document_events.h"
+#include "calendar/form/busy_window.h"
 #include "calendar/form/calendar_sources.h"
 #include "calendar/form/error_box.h"
 #include "calendar/form/year_field.h"
@@ -122,6 +123,7 @@ void TFormLogic::Button3Click() {
 }
 
 void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
+  const TBusyWindow Busy(FView, !FCalendars.empty());
   CalendarOptions Options;
   Options.Events = ReadCalendars(Calendar);
   ShraniImenaDnevov();

@@ -67,4 +67,10 @@ class TFormView {
   virtual void SetCaption(const std::string& Text) { static_cast<void>(Text); }
   // The wait cursor over the window while Waiting, its own cursors after.
   virtual void SetWaitCursor(bool Waiting) { static_cast<void>(Waiting); }
+  // "Create and view" (Button1) enabled, or greyed and taking no click or
+  // key while the calendars are read (busy_window.h).
+  virtual void SetButton1Enabled(bool Enabled) { static_cast<void>(Enabled); }
+  // Drops the clicks and key presses that reached the window and wait to
+  // be handled.
+  virtual void DiscardPendingInput() {}
 };

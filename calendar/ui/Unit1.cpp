@@ -23,6 +23,7 @@
 #include "calendar/form/year_field.h"
 #include "calendar/ui/color_dialog.h"
 #include "calendar/ui/image_control.h"
+#include "calendar/ui/pending_input.h"
 #include "calendar/ui/pictures.h"
 #include "calendar/ui/push_button.h"
 #include "calendar/ui/spin_edit.h"
@@ -251,3 +252,15 @@ void TForm1::SetWaitCursor(bool Waiting) {
     QGuiApplication::restoreOverrideCursor();
   }
 }
+
+// A greyed button that had the focus hands it on; it takes it back once
+// it is enabled again. It is painted at once: the window paints nothing
+// else while it reads.
+void TForm1::SetButton1Enabled(bool Enabled) {
+  if (!Enabled) FButton1HadFocus = Button1->hasFocus();
+  Button1->setEnabled(Enabled);
+  if (Enabled && FButton1HadFocus) Button1->setFocus();
+  Button1->repaint();
+}
+
+void TForm1::DiscardPendingInput() { DropPendingInput(); }

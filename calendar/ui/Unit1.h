@@ -87,7 +87,11 @@ class TForm1 : public QWidget, private TFormView {
   TBitmap& WeekendTile() override;
   void SetCaption(const std::string& Text) override;
   void SetWaitCursor(bool Waiting) override;
+  void SetButton1Enabled(bool Enabled) override;
+  void DiscardPendingInput() override;
 
   TMessageBoxes FMessageBoxes;
+  // Whether "Create and view" had the focus when it was greyed.
+  bool FButton1HadFocus = false;
   TFormLogic FLogic;
 };

@@ -9,6 +9,7 @@
 #include "calendar/ui/desktop_services.h"
 #include "calendar/ui/message_boxes.h"
 #include "calendar/ui/pictures.h"
+#include "calendar/ui/single_instance.h"
 #include "platform/regional_names.h"
 
 void UseDesignedStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
@@ -25,9 +26,19 @@ int RunDayloom(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
   SetRegionalNames(ReadSystemRegionalNames());
   InstallDesktopServices();
 
+  // What QApplication left of the arguments: the calendars to show, in
+  // the user's window when one is open already.
+  const std::vector<std::string> Calendars(argv + 1, argv + argc);
+  if (HandToRunningWindow(Calendars)) return 0;
+
   TForm1 Form1;
-  // What QApplication left of the arguments: the calendars to show.
-  Form1.Logic().OpenCalendars(std::vector<std::string>(argv + 1, argv + argc));
+  Form1.Logic().OpenCalendars(Calendars);
+  const TInstanceServer Instance([&Form1](const std::vector<std::string>& More) {
+    Form1.Logic().OpenCalendars(More);
+    Form1.showNormal();
+    Form1.raise();
+    Form1.activateWindow();
+  });
   if (BeforeShow) BeforeShow(Form1);
   Form1.show();
   return QApplication::exec();

@@ -2,7 +2,8 @@
 // Dayloom's start-up: the application object titled "Dayloom" with the
 // program's icon, the regional names, the desktop services, and the main
 // window with the calendars named on the command line (dayloom
-// [SOURCE...]), shown until it is closed.
+// [SOURCE...]), shown until it is closed. One window per user: a program
+// started while it is open hands its calendars to it and ends.
 
 #include <functional>
 

@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/engine/calendar_file.h"
 #include "calendar/engine/names.h"
 #include "calendar/form/calendar_sources.h"
+#include "calendar/form/instance_message.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/win32/controls.h"
 #include "calendar/win32/dialogs.h"
 #include "calendar/win32/drop_target.h"
 #include "calendar/win32/pictures.h"
+#include "calendar/win32/single_instance.h"
 #include "calendar/win32/spin_edit.h"
 #include "platform/regional_names.h"
 #include "platform/windows/wide_text.h"
@@ -221,6 +224,8 @@ LRESULT TForm1::Dispatch(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(WParam));
       return 0;
+    case WM_COPYDATA:
+      return OnCopyData(*reinterpret_cast<const COPYDATASTRUCT*>(LParam));
     case WM_SETTINGCHANGE:
       // The user's regional names may have changed.
       SetRegionalNames(ReadSystemRegionalNames());
@@ -295,6 +300,18 @@ void TForm1::OnDropFiles(HDROP Drop) {
   const std::vector<std::string> Paths = DroppedPaths(Drop);
   DragFinish(Drop);
   FLogic.DropCalendars(Paths);
+}
+
+// Calendars from a later start of the program; the window comes to the
+// front with them. They are taken once the sender has its answer: reading
+// them is left to "Create and view".
+LRESULT TForm1::OnCopyData(const COPYDATASTRUCT& Data) {
+  if (Data.dwData != CalendarsCopyData) return FALSE;
+  const std::string_view Message(static_cast<const char*>(Data.lpData), Data.cbData);
+  FLogic.OpenCalendars(CalendarsOfMessage(Message));
+  if (IsIconic(FHandle)) ShowWindow(FHandle, SW_RESTORE);
+  SetForegroundWindow(FHandle);
+  return TRUE;
 }
 
 void TForm1::PaintSwatch(const DRAWITEMSTRUCT& Item) const {
@@ -373,5 +390,33 @@ void TForm1::SetWaitCursor(bool Waiting) {
   } else if (FCursorBeforeWait) {
     SetCursor(*FCursorBeforeWait);
     FCursorBeforeWait.reset();
+  }
+}
+
+// A greyed button that had the focus hands it to the window, which takes
+// no key meanwhile; the button takes it back once enabled again. It is
+// painted at once: the window paints nothing else while it reads.
+void TForm1::SetButton1Enabled(bool Enabled) {
+  const HWND Button = Control(IdButton1);
+  if (!Enabled) {
+    FButton1HadFocus = GetFocus() == Button;
+    if (FButton1HadFocus) SetFocus(FHandle);
+  }
+  EnableWindow(Button, Enabled ? TRUE : FALSE);
+  if (Enabled && FButton1HadFocus) {
+    SetFocus(Button);
+    FFocused = Button;
+  }
+  UpdateWindow(Button);
+}
+
+// Looking for messages makes the system queue the input that waits for
+// the window (under wine, the X server's events too); those of the keys
+// and the mouse in the window's client area are taken off unhandled.
+void TForm1::DiscardPendingInput() {
+  MSG Message;
+  while (PeekMessageW(&Message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+  while (PeekMessageW(&Message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
   }
 }

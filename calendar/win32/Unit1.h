@@ -52,6 +52,7 @@ class TForm1 : private TFormView {
   void OnCommand(int Id, int Code);
   LRESULT OnNotify(const NMHDR& Header, LPARAM LParam);
   void OnDropFiles(HDROP Drop);
+  LRESULT OnCopyData(const COPYDATASTRUCT& Data);
   void PaintSwatch(const DRAWITEMSTRUCT& Item) const;
   HWND Box(TCheckBox Which) const;
 
@@ -72,6 +73,8 @@ class TForm1 : private TFormView {
   TBitmap& WeekendTile() override;
   void SetCaption(const std::string& Text) override;
   void SetWaitCursor(bool Waiting) override;
+  void SetButton1Enabled(bool Enabled) override;
+  void DiscardPendingInput() override;
 
   HWND FHandle = nullptr;
   HFONT FFont = nullptr;
@@ -86,6 +89,8 @@ class TForm1 : private TFormView {
   // What is dragged onto the window, once registered for it.
   std::unique_ptr<TDropTarget> FDropTarget;
   bool FDropTargetRegistered = false;
+  // Whether "Create and view" had the focus when it was greyed.
+  bool FButton1HadFocus = false;
   // While calendars are read: the cursor to put back after.
   std::optional<HCURSOR> FCursorBeforeWait;
   TFormLogic FLogic;

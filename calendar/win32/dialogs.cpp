@@ -2,13 +2,34 @@
 
 #include <commdlg.h>
 
+#include "platform/windows/wide_text.h"
+
+namespace {
+
+// A message's text in the wide form: the program's paths, and with them
+// the messages that name a file, are UTF-8; a text that is no UTF-8 came
+// from a control in the ANSI code page.
+std::wstring MessageText(const std::string& Text) {
+  const int Units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), static_cast<int>(Text.size()),
+                                        nullptr, 0);
+  if (Units > 0 || Text.empty()) return Utf8ToWide(Text);
+  std::wstring Wide(static_cast<std::size_t>(
+                        MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), Wide.data(),
+                      static_cast<int>(Wide.size()));
+  return Wide;
+}
+
+}  // namespace
+
 bool ShowInformationOkCancel(HWND Owner, const std::string& Caption, const std::string& Text) {
-  return MessageBoxA(Owner, Text.c_str(), Caption.c_str(), MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON1) ==
+  return MessageBoxW(Owner, MessageText(Text).c_str(), MessageText(Caption).c_str(), MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON1) ==
          IDOK;
 }
 
 void ShowErrorBox(HWND Owner, const std::string& Caption, const std::string& Text) {
-  MessageBoxA(Owner, Text.c_str(), Caption.c_str(), MB_OK | MB_ICONSTOP);
+  MessageBoxW(Owner, MessageText(Text).c_str(), MessageText(Caption).c_str(), MB_OK | MB_ICONSTOP);
 }
 
 std::optional<int> ExecuteColorDialog(HWND Owner, int Initial) {

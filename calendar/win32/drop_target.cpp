@@ -10,20 +10,48 @@
 
 namespace {
 
-// The wide text Data holds in Format, if it holds any.
-std::optional<std::wstring> WideTextOf(IDataObject& Data, CLIPFORMAT Format) {
+// How a format holds its text.
+enum class TTextKind { Wide, Ansi, Utf8 };
+
+// A format a URL or text is dragged in, most telling first.
+struct TTextFormat {
+  CLIPFORMAT Format;
+  TTextKind Kind;
+  bool FirstLineOnly;  // the address; a title may follow on the next line
+};
+
+CLIPFORMAT Registered(const wchar_t* Name) { return static_cast<CLIPFORMAT>(RegisterClipboardFormatW(Name)); }
+
+// The bytes Data holds in Format, if it holds any.
+std::optional<std::string> BytesOf(IDataObject& Data, CLIPFORMAT Format) {
   FORMATETC Wanted{Format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
   STGMEDIUM Medium{};
   if (Data.GetData(&Wanted, &Medium) != S_OK) return std::nullopt;
-  std::optional<std::wstring> Text;
-  if (const auto* Chars = static_cast<const wchar_t*>(GlobalLock(Medium.hGlobal))) {
-    // The text ends at its null or at the end of its memory.
-    const std::wstring_view All(Chars, GlobalSize(Medium.hGlobal) / sizeof(wchar_t));
-    Text = std::wstring(All.substr(0, All.find(L'\0')));
+  std::optional<std::string> Bytes;
+  if (const auto* Start = static_cast<const char*>(GlobalLock(Medium.hGlobal))) {
+    Bytes = std::string(Start, GlobalSize(Medium.hGlobal));
     GlobalUnlock(Medium.hGlobal);
   }
   ReleaseStgMedium(&Medium);
-  return Text;
+  return Bytes;
+}
+
+// Bytes as UTF-8 text, up to its null or the end of its memory.
+std::string TextOf(const std::string& Bytes, TTextKind Kind) {
+  if (Kind == TTextKind::Wide) {
+    std::wstring_view All(reinterpret_cast<const wchar_t*>(Bytes.data()), Bytes.size() / sizeof(wchar_t));
+    All = All.substr(0, All.find(L'\0'));
+    if (All.starts_with(L'\xFEFF')) All.remove_prefix(1);  // a byte order mark
+    return WideToUtf8(All);
+  }
+  const std::string Text = Bytes.substr(0, Bytes.find('\0'));
+  if (Kind == TTextKind::Utf8) return Text;
+  std::wstring Wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()),
+                                                                 nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), Wide.data(),
+                      static_cast<int>(Wide.size()));
+  return WideToUtf8(Wide);
 }
 
 std::vector<std::string> FilesOf(IDataObject& Data) {
@@ -32,6 +60,8 @@ std::vector<std::string> FilesOf(IDataObject& Data) {
   if (Data.GetData(&Wanted, &Medium) != S_OK) return {};
   std::vector<std::string> Paths = DroppedPaths(static_cast<HDROP>(Medium.hGlobal));
   ReleaseStgMedium(&Medium);
+  // A list of nothing may still count one empty name.
+  std::erase(Paths, std::string());
   return Paths;
 }
 
@@ -39,7 +69,7 @@ std::vector<std::string> FilesOf(IDataObject& Data) {
 
 CLIPFORMAT UrlFormat() {
   // CFSTR_INETURLW, which mingw-w64 spells in the ANSI or wide form by UNICODE.
-  static const auto Format = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"UniformResourceLocatorW"));
+  static const CLIPFORMAT Format = Registered(L"UniformResourceLocatorW");
   return Format;
 }
 
@@ -54,11 +84,26 @@ std::vector<std::string> DroppedPaths(HDROP Drop) {
   return Paths;
 }
 
+// A file list may hold addresses too. Wine hands on a Linux drag's X
+// formats under their own names, and makes of a text/uri-list an empty
+// file list when it holds only addresses: a browser's link drag brings its
+// address as text/x-moz-url (UTF-16) and _NETSCAPE_URL (UTF-8) then, each
+// with the link's title on a second line.
 std::vector<std::string> DraggedItems(IDataObject& Data) {
   if (std::vector<std::string> Files = FilesOf(Data); !Files.empty()) return Files;
-  const CLIPFORMAT Formats[] = {UrlFormat(), CF_UNICODETEXT};
-  for (const CLIPFORMAT Format : Formats) {
-    if (const std::optional<std::wstring> Text = WideTextOf(Data, Format)) return DroppedTextLines(WideToUtf8(*Text));
+  static const TTextFormat Formats[] = {
+      {UrlFormat(), TTextKind::Wide, true},
+      {Registered(L"UniformResourceLocator"), TTextKind::Ansi, true},  // CFSTR_INETURLA
+      {Registered(L"text/x-moz-url"), TTextKind::Wide, true},
+      {Registered(L"_NETSCAPE_URL"), TTextKind::Utf8, true},
+      {CF_UNICODETEXT, TTextKind::Wide, false},
+  };
+  for (const TTextFormat& Format : Formats) {
+    const std::optional<std::string> Bytes = BytesOf(Data, Format.Format);
+    if (!Bytes) continue;
+    std::vector<std::string> Lines = DroppedTextLines(TextOf(*Bytes, Format.Kind));
+    if (Format.FirstLineOnly && Lines.size() > 1) Lines.resize(1);
+    if (!Lines.empty()) return Lines;
   }
   return {};
 }

@@ -19,8 +19,10 @@ std::vector<std::string> DroppedPaths(HDROP Drop);
 // The clipboard format of a URL dragged from a browser.
 CLIPFORMAT UrlFormat();
 
-// What a drag brings: the paths of its files; else the address of its
-// URL; else the lines of its text, trimmed.
+// What a drag brings: the paths (or addresses) of its file list; else
+// the address of its URL (CFSTR_INETURLW, CFSTR_INETURLA, or as wine
+// hands on a Linux browser's link: text/x-moz-url, _NETSCAPE_URL); else
+// the lines of its text, trimmed.
 std::vector<std::string> DraggedItems(IDataObject& Data);
 
 class TDropTarget : public IDropTarget {

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -11,27 +10,16 @@
 #include "calendar/engine/names.h"
 #include "calendar/events/event_sources.h"
 #include "calendar/win32/Unit1.h"
+#include "calendar/win32/single_instance.h"
+#include "platform/program_arguments.h"
 #include "platform/regional_names.h"
-#include "platform/windows/wide_text.h"
 
 namespace {
 
-// The program's arguments after its own name, each in UTF-8 whatever the
-// ANSI code page: Dayloom.exe [SOURCE...].
-std::vector<std::string> CalendarArguments() {
-  std::vector<std::string> Arguments;
-  int Count = 0;
-  LPWSTR* Words = CommandLineToArgvW(GetCommandLineW(), &Count);
-  if (Words == nullptr) return Arguments;
-  for (int Index = 1; Index < Count; ++Index) Arguments.push_back(WideToUtf8(Words[Index]));
-  LocalFree(Words);
-  return Arguments;
-}
-
 // Runs the window until it is closed; its exit code.
-int RunForm1(HINSTANCE Instance, int CmdShow) {
+int RunForm1(HINSTANCE Instance, int CmdShow, const std::vector<std::string>& Calendars) {
   TForm1 Form1(Instance, {&IsKnownTimeZone, &ReadEvents});
-  Form1.Logic().OpenCalendars(CalendarArguments());
+  Form1.Logic().OpenCalendars(Calendars);
   Form1.Show(CmdShow);
   // The dialog keys (Tab, Enter, Esc, the arrows between controls) as in a
   // dialog box.
@@ -46,14 +34,19 @@ int RunForm1(HINSTANCE Instance, int CmdShow) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int CmdShow) {
+int WINAPI WinMain(HINSTANCE Program, HINSTANCE, LPSTR, int CmdShow) {
   const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
                                                                        ICC_UPDOWN_CLASS | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&Classes);
+  // One window per user: a program started while it is open hands its
+  // calendars to it and ends.
+  const TInstanceMutex Instance;
+  const std::vector<std::string> Calendars = ProgramArguments(__argc, __argv);
+  if (Instance.Taken() && HandToRunningWindow(Calendars)) return 0;
   SetRegionalNames(ReadSystemRegionalNames());
   // OLE for what is dragged onto the window; the window is gone before it ends.
   const bool Ole = SUCCEEDED(OleInitialize(nullptr));
-  const int Status = RunForm1(Instance, CmdShow);
+  const int Status = RunForm1(Program, CmdShow, Calendars);
   if (Ole) OleUninitialize();
   return Status;
 }

@@ -9,6 +9,7 @@
 #include "pdf/image_temp_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool ReadExactly(HANDLE File, std::size_t Size, TPDFBuffer& Target) {
 }  // namespace
 
 void SaveImageTempFile(const std::string& Name, std::string_view Head, std::string_view Body) {
-  const HANDLE file = CreateFileA(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const HANDLE file = CreateFileW(Utf8ToWide(Name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFCreateError(Name);
   BY_HANDLE_FILE_INFORMATION information{};
@@ -51,13 +52,13 @@ void SaveImageTempFile(const std::string& Name, std::string_view Head, std::stri
   const bool written = WriteAll(file, Head) && WriteAll(file, Body);
   const bool closed = CloseHandle(file) != 0;
   if (!written || !closed) {
-    DeleteFileA(Name.c_str());
+    DeleteFileW(Utf8ToWide(Name).c_str());
     throw EWriteError();
   }
 }
 
 void AppendImageTempFile(const std::string& Name, TPDFBuffer& Target) {
-  const HANDLE file = CreateFileA(Name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  const HANDLE file = CreateFileW(Utf8ToWide(Name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFOpenError(Name);
   BY_HANDLE_FILE_INFORMATION information{};

@@ -34,6 +34,8 @@ std::string PerUserDocumentFolder() {
 
 std::filesystem::path FileSystemPath(const std::string& Path) { return Path; }
 
+std::string ProgramPath(const std::filesystem::path& Path) { return Path.native(); }
+
 bool IsWritableFolder(const std::string& Folder) {
   struct stat st{};
   return stat(Folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(Folder.c_str(), W_OK) == 0;

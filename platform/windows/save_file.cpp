@@ -1,4 +1,5 @@
 // Saving a file in one step on Windows: a temporary file moved over it.
+// The paths, UTF-8 in the program, reach the wide calls as UTF-16.
 
 #include <windows.h>
 
@@ -7,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/temporary_name.h"
+#include "platform/windows/wide_text.h"
 
 bool WriteAll(void* File, std::string_view Bytes) {
   while (!Bytes.empty()) {
@@ -23,7 +25,7 @@ bool WriteAll(void* File, std::string_view Bytes) {
 TAtomicFile::TAtomicFile(const std::string& Path, TAtomicFileOptions Options)
     : FPath(Path), FTemporary(TemporaryNameBeside(Path)), FOptions(Options) {
   const HANDLE file =
-      CreateFileA(FTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(Utf8ToWide(FTemporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFCreateError(Path);
   FFile = file;
 }
@@ -34,7 +36,7 @@ void TAtomicFile::Discard() {
   if (FFile == nullptr) return;
   CloseHandle(FFile);
   FFile = nullptr;
-  DeleteFileA(FTemporary.c_str());
+  DeleteFileW(Utf8ToWide(FTemporary).c_str());
 }
 
 void TAtomicFile::Write(std::string_view Bytes) {
@@ -49,11 +51,11 @@ void TAtomicFile::Commit() {
   const bool closed = FFile != nullptr && CloseHandle(FFile) != 0;
   FFile = nullptr;
   if (!flushed || !closed) {
-    DeleteFileA(FTemporary.c_str());
+    DeleteFileW(Utf8ToWide(FTemporary).c_str());
     throw EWriteError();
   }
-  if (!MoveFileExA(FTemporary.c_str(), FPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(FTemporary.c_str());
+  if (!MoveFileExW(Utf8ToWide(FTemporary).c_str(), Utf8ToWide(FPath).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(Utf8ToWide(FTemporary).c_str());
     throw EFCreateError(FPath);
   }
 }

@@ -167,6 +167,43 @@ printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:V
 compare_output "agenda from standard input" "$work/standard-input.ics" --events - --agenda --month 9 --year 2024 \
   --timezone UTC
 
+# Calendar files whose names hold letters beyond ASCII, read by their names:
+# accented, Cyrillic, Greek and CJK, all but the first beyond the ANSI code
+# page wine gives an English system (1252). Wine takes its arguments from
+# the UTF-8 locale's bytes.
+names=$table/names
+mkdir -p "$names"
+for name in 'Fête' 'Семья' 'Οικογένεια' '家族の予定'; do
+  printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART;VALUE=DATE:20240912\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    "$name" "$name" >"$names/$name.ics"
+  LC_ALL=C.UTF-8 compare_output "agenda of $name.ics" /dev/null --events "@TABLE@/names/$name.ics" --agenda \
+    --month 9 --year 2024 --timezone UTC
+  if ! grep -qF "$name" "$work/$((passed + failed - 1))/windows.out"; then
+    echo "FAILED: $name.ics: its event is not in the agenda"
+    failed=$((failed + 1))
+  fi
+done
+
+# A missing file named in Cyrillic is named in the message as given, and an
+# output folder named in Cyrillic and CJK holds the calendar, whose path the
+# tool prints.
+missing=$(cd "$work" && LC_ALL=C.UTF-8 wine "$windows_cli" --events "Z:$names/Старый.ics" --agenda 2>&1 >/dev/null | tr -d '\r')
+if [ "$missing" = "dayloom-cli: Z:$names/Старый.ics: No such file or directory" ]; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: a missing file in Cyrillic: $missing"
+  failed=$((failed + 1))
+fi
+output="$work/Выход 出力"
+printed=$(cd "$work" && LC_ALL=C.UTF-8 wine "$windows_cli" --month 9 --year 2024 --week-start monday --english \
+  --events "Z:$names/Семья.ics" --output "Z:$output" | tr -d '\r')
+if [ "$printed" = "Z:${output//\//\\}\\calendar.html" ] && grep -qF 'class="event"' "$output/calendar.html"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: an output folder in Cyrillic and CJK: the tool printed '$printed'"
+  failed=$((failed + 1))
+fi
+
 # Addresses: a collection on Radicale, a missing one, and a closed port.
 if [ -z "${DAYLOOM_TEST_RADICALE:-}" ] || [ -z "${DAYLOOM_TEST_CLOSED:-}" ]; then
   echo "FAILED: no test servers: run under with_test_servers.sh"

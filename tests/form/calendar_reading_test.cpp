@@ -204,6 +204,8 @@ TEST_F(CalendarReadingTest, ACalendarThatCannotBeReadGivesOneErrorBoxAndNoDocume
     EXPECT_TRUE(Opened.empty());
     EXPECT_EQ(Window->WaitCursorShowings, 1);
     EXPECT_FALSE(Window->Waiting);
+    EXPECT_EQ(Window->BusySteps, (std::vector<std::string>{"greyed", "dropped", "enabled"}))
+        << "a calendar that fails leaves the button greyed, or the presses made meanwhile to run after";
   }
 }
 
@@ -213,10 +215,13 @@ TEST_F(CalendarReadingTest, WhileTheCalendarsAreReadTheWindowShowsTheWaitCursor)
   const std::string Pipe = Work.File("slow.ics");
   ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
   bool WaitingWhileRead = false;
+  bool ButtonEnabledWhileRead = true;
   bool Written = false;
   std::thread Writer([&] {
-    Written = testing_support::FeedPipeOnceRead(Pipe, Calendar(Dentist),
-                                                [&] { WaitingWhileRead = Window->Waiting; });
+    Written = testing_support::FeedPipeOnceRead(Pipe, Calendar(Dentist), [&] {
+      WaitingWhileRead = Window->Waiting;
+      ButtonEnabledWhileRead = Window->Button1Enabled;
+    });
   });
   StartWith({Pipe});
   const std::string Html = CreateAndView();
@@ -224,6 +229,8 @@ TEST_F(CalendarReadingTest, WhileTheCalendarsAreReadTheWindowShowsTheWaitCursor)
 
   ASSERT_TRUE(Written);
   EXPECT_TRUE(WaitingWhileRead);
+  EXPECT_FALSE(ButtonEnabledWhileRead);
+  EXPECT_EQ(Window->BusySteps, (std::vector<std::string>{"greyed", "dropped", "enabled"}));
   EXPECT_FALSE(Window->Waiting);
   EXPECT_EQ(Window->WaitCursorShowings, 1);
   EXPECT_EQ(EventsOnDay(Html, 10), std::vector<std::string>{"09:00 Dentist"});

@@ -131,6 +131,7 @@ TEST_F(CalendarsOfARunTest, WithoutCalendarsTheCaptionIsNeverTouched) {
   EXPECT_TRUE(Window->Logic.Calendars().empty());
   EXPECT_TRUE(Window->Captions.empty());
   EXPECT_EQ(Window->WaitCursorShowings, 0);
+  EXPECT_TRUE(Window->BusySteps.empty()) << "without calendars the button is never greyed";
 }
 
 TEST_F(CalendarsOfARunTest, StartedWithCalendarsAndGivenMoreByDropsTheCaptionFollows) {

@@ -52,6 +52,10 @@ class TFakeWindow : public TFormView {
   // while the window waits for a calendar.
   std::atomic<bool> Waiting = false;
   int WaitCursorShowings = 0;
+  // "Create and view", and what the window was told of the presses that
+  // waited while it was greyed, in order: "greyed", "dropped", "enabled".
+  std::atomic<bool> Button1Enabled = true;
+  std::vector<std::string> BusySteps;
 
   // After the fields, which it reads and sets.
   TFormLogic Logic;
@@ -76,6 +80,11 @@ class TFakeWindow : public TFormView {
   TBitmap& WeekendTile() override { return Tile; }
   void SetCaption(const std::string& Text) override { Captions.push_back(Text); }
   void SetWaitCursor(bool Shown) override;
+  void SetButton1Enabled(bool Enabled) override {
+    Button1Enabled = Enabled;
+    BusySteps.push_back(Enabled ? "enabled" : "greyed");
+  }
+  void DiscardPendingInput() override { BusySteps.push_back("dropped"); }
 };
 
 class FormTest : public ::testing::Test {

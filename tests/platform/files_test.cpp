@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/errors.h"
@@ -167,38 +170,69 @@ TEST(DocumentFolderTest, FallsBackToThePerUserDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
 }
 
-#ifdef _WIN32
-// Name in the ANSI code page, as the system's "A" calls read the
-// program's paths; empty where the code page lacks one of its letters.
-std::string InAnsiCodePage(const std::wstring& Name) {
-  char bytes[MAX_PATH];
-  BOOL lacking = FALSE;
-  const int length = WideCharToMultiByte(CP_ACP, 0, Name.data(), static_cast<int>(Name.size()), bytes, sizeof bytes,
-                                         nullptr, &lacking);
-  return length > 0 && !lacking ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+// std::filesystem reads UTF-8 from a u8string on both systems: the test's
+// own way to the folders below, whatever the program does with their names.
+std::filesystem::path PathOf(const std::string& Utf8) {
+  return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
 }
-#endif
 
-// The per-user folder is made under the name the system's calls read,
-// though it has a letter beyond ASCII, and a document can be saved there.
-// The letter is "œ", which code page 1252 has at 0x9C, where Latin-1
-// has a control character.
-TEST(DocumentFolderTest, MakesThePerUserFolderUnderANameBeyondAscii) {
-  TempHome home;
+std::string ReadAt(const std::string& Utf8Path) {
+  std::ifstream file(PathOf(Utf8Path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The per-user data folder's variable set to a UTF-8 path for the object's
+// lifetime; on Windows in its wide form, which the ANSI one cannot carry.
+class ScopedDataHome {
+ public:
+  explicit ScopedDataHome(const std::string& Utf8Path) {
 #ifdef _WIN32
-  const std::string data = home.Folder().File(InAnsiCodePage(L"\u0153uvres"));
-  if (data.back() == PathSeparator) GTEST_SKIP() << "the ANSI code page has no \u0153";
-  testing_support::ScopedEnv named("LOCALAPPDATA", data);
+    const std::filesystem::path wide = PathOf(Utf8Path);
+    _wputenv_s(L"LOCALAPPDATA", wide.c_str());
 #else
-  const std::string data = home.Folder().File("\u0153uvres");
-  testing_support::ScopedEnv named("XDG_DATA_HOME", data);
+    setenv("XDG_DATA_HOME", Utf8Path.c_str(), 1);
 #endif
+  }
+  ~ScopedDataHome() {
+#ifdef _WIN32
+    _wputenv_s(L"LOCALAPPDATA", L"");
+#else
+    unsetenv("XDG_DATA_HOME");
+#endif
+  }
+  ScopedDataHome(const ScopedDataHome&) = delete;
+  ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+};
 
-  const std::string chosen = ChooseDocumentFolder("", "calendar.html");
+// Folders whose names hold letters beyond ASCII are chosen, made and
+// written under their own names: the program's paths are UTF-8 (bytes on
+// Linux), and on Windows none of these but the first fits the ANSI code
+// page of an English system. "œ" is in code page 1252 at 0x9C, where
+// Latin-1 has a control character.
+TEST(DocumentFolderTest, FoldersNamedInAnyScriptAreChosenMadeAndWritten) {
+  const char* const names[] = {
+      "\xC5\x93uvres",                                          // œuvres
+      "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B",  // Документы
+      "\xCE\x88\xCE\xB3\xCE\xB3\xCF\x81\xCE\xB1\xCF\x86\xCE\xB1",                      // Έγγραφα
+      "\xE6\x96\x87\xE6\xA1\xA3 F\xC3\xAAte",                        // 文档 Fête
+  };
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    TempHome home;
+    const std::string preferred = home.Folder().File(name) + PathSeparator;
+    std::filesystem::create_directories(PathOf(preferred));
+    EXPECT_EQ(ChooseDocumentFolder(preferred, "calendar.html"), preferred);
+    SaveFileAtomically(preferred + "calendar.html", "made");
+    EXPECT_EQ(ReadAt(preferred + "calendar.html"), "made");
 
-  EXPECT_EQ(chosen, data + PathSeparator + "Dayloom" + PathSeparator);
-  SaveFileAtomically(chosen + "calendar.html", "made");
-  EXPECT_EQ(ReadFile(chosen + "calendar.html"), "made");
+    const std::string data = home.Folder().File(std::string(name) + " data");
+    const ScopedDataHome named(data);
+    const std::string chosen = ChooseDocumentFolder("", "calendar.html");
+    EXPECT_EQ(chosen, data + PathSeparator + "Dayloom" + PathSeparator);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf(chosen)));
+    SaveFileAtomically(chosen + "calendar.pdf", "made too");
+    EXPECT_EQ(ReadAt(chosen + "calendar.pdf"), "made too");
+  }
 }
 
 TEST(DocumentFolderTest, NeitherFolderUsableIsCannotCreateFileWithThePathTried) {

@@ -16,6 +16,8 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
     /slow/S          a body that trickles one byte a tenth of a second for
                      S seconds
     /wait/S          an answer that comes after S seconds
+    /slow-calendar/S/NAME  a calendar with one all-day event on the 12th
+                     of this month, titled NAME, that comes after S seconds
     /status/N        status N
 """
 import http.server
@@ -63,6 +65,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             elif what == "wait" and argument.isdigit():
                 time.sleep(min(int(argument), MAX_SLOW_SECONDS))
                 self.send_body(200, b"waited")
+            elif what == "slow-calendar" and argument.split("/")[0].isdigit():
+                seconds, _, name = argument.partition("/")
+                time.sleep(min(int(seconds), MAX_SLOW_SECONDS))
+                self.send_body(200, calendar_of_this_month(name))
             elif what == "status" and argument.isdigit():
                 self.send_body(int(argument), b"status\n")
             else:
@@ -112,6 +118,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(b"x")
             self.wfile.flush()
             time.sleep(0.1)
+
+
+def calendar_of_this_month(title):
+    month = time.strftime("%Y%m")
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:slow@dayloom.test\r\nDTSTAMP:20240801T000000Z\r\nSUMMARY:%s\r\n"
+            "DTSTART;VALUE=DATE:%s12\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n" % (title, month)).encode()
 
 
 def main():

@@ -10,6 +10,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +163,50 @@ TEST_F(WindowCalendarsTest, TheWaitCursorShowsWhileTheCalendarIsRead) {
   ASSERT_TRUE(CursorSeen);
   EXPECT_EQ(WhileRead, Qt::WaitCursor);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(Opened, std::vector<std::string>{HtmlPath()});
+}
+
+// Two clicks and Enter on "Create and view" while it reads a slow
+// calendar: the button is greyed meanwhile, and the presses are dropped,
+// not run after: one read, one viewer. Should a press get through, it
+// reads the calendar again from the plain file that takes the pipe's
+// place, and the viewer is asked once more.
+TEST_F(WindowCalendarsTest, PressesWhileTheCalendarIsReadAreDropped) {
+  const std::string Pipe = Work.File("slow.ics");
+  ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+  ShowAndActivate();
+  Form->Logic().OpenCalendars({Pipe});
+  Form->Button1->setFocus();
+  // The presses, made here (an event belongs to the thread of its input
+  // device) and posted while the window reads, as they reach its queue.
+  const QPointF Inside(10, 10);
+  std::vector<QEvent*> Presses;
+  for (int Click = 0; Click < 2; ++Click) {
+    Presses.push_back(
+        new QMouseEvent(QEvent::MouseButtonPress, Inside, Inside, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    Presses.push_back(
+        new QMouseEvent(QEvent::MouseButtonRelease, Inside, Inside, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  }
+  Presses.push_back(new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  Presses.push_back(new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+  bool EnabledWhileRead = true;
+  bool Written = false;
+  std::thread Writer([&] {
+    Written = testing_support::FeedPipeOnceRead(Pipe, Family, [&] {
+      EnabledWhileRead = Form->Button1->isEnabled();
+      for (QEvent* Press : Presses) QCoreApplication::postEvent(Form->Button1, Press);
+    });
+    std::filesystem::remove(Pipe);
+    WriteFile(Pipe, Family);
+  });
+  QTest::mouseClick(Form->Button1, Qt::LeftButton);
+  Writer.join();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Written);
+  ASSERT_TRUE(Errors.empty()) << Errors[0].Text;
+  EXPECT_FALSE(EnabledWhileRead);
+  EXPECT_TRUE(Form->Button1->isEnabled());
+  EXPECT_TRUE(Form->Button1->hasFocus()) << "the button took the focus back";
   EXPECT_EQ(Opened, std::vector<std::string>{HtmlPath()});
 }
 

@@ -117,6 +117,20 @@ sleep 0.3
 import -window root "$work/../dayloom-calendar-window.png"
 cp "$html" "$work/../dayloom-calendar-window.html"
 
+# "Open with" on a second file while the window is open: the second
+# program hands the file to the window and ends; one window names both.
+echo "== dayloom school.ics, the window open"
+school="$work/Family calendars/school.ics"
+sed 's/^SUMMARY:Dentist$/SUMMARY:Parents evening/' "$ics" >"$school"
+timeout 20 "$work/program/dayloom" "$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$school")" \
+  >"$work/dayloom-second.log" 2>&1 || fail "the second program did not end at once: $(cat "$work/dayloom-second.log")"
+two_calendars() { [ "$(xdotool getwindowname "$window")" = "Dayloom - 2 calendars" ]; }
+wait_for two_calendars || fail "the window is titled '$(xdotool getwindowname "$window")', not 'Dayloom - 2 calendars'"
+windows=$(xdotool search --onlyvisible --name '^Dayloom' | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows are open, not 1"
+sleep 0.3
+import -window root "$work/../dayloom-second-open-with.png"
+
 # Closing the window ends the program. Alt+F4 goes to the active window
 # through XTEST, as a person's keyboard does: a key sent to the window
 # itself would send its release to a window the press has just destroyed.
@@ -125,6 +139,37 @@ xdotool key alt+F4
 ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
 wait_for ended || fail "the program did not end when its window closed"
 wait "$program" || fail "the program ended with status $?: $(cat "$work/dayloom.log")"
+
+# A calendar address that answers after three seconds: Enter on "Create
+# and view", then two clicks on it and Enter again while it reads. The
+# presses made meanwhile are dropped: one fetch, one viewer.
+echo "== dayloom with a slow address, pressed three times"
+python3 "$(dirname "$0")/../support/http_test_server.py" "$work/http.port" 2>"$work/http.log" &
+pids+=($!)
+wait_for test -s "$work/http.port" || fail "the test server did not start"
+rm -f "$html" "$opened"
+"$work/program/dayloom" "http://127.0.0.1:$(cat "$work/http.port")/slow-calendar/3/slow.ics" >"$work/dayloom-slow.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - slow\.ics$' | head -n 1) ||
+  fail "no window named after the slow calendar appeared"
+wait_for framed || fail "the window manager never framed the window"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key Return sleep 0.5
+import -window root "$work/../dayloom-reading.png"  # "Create and view" greyed while it reads
+xdotool mousemove --window "$window" 276 331 click --repeat 2 --delay 300 1 sleep 0.3 key Return
+wait_for test -s "$opened" || fail "no viewer was asked to open the slow calendar"
+sleep 5  # time for a press that was kept to fetch again
+fetches=$(grep -c 'GET /slow-calendar/' "$work/http.log" || true)
+[ "$fetches" -eq 1 ] || fail "three presses fetched the calendar $fetches times, not once"
+viewers=$(wc -l <"$opened")
+[ "$viewers" -eq 1 ] || fail "three presses asked a viewer $viewers times, not once"
+grep -qF '<span class="event">slow.ics</span>' "$html" || fail "the slow calendar's event is not shown"
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4
+wait_for ended || fail "the program with the slow calendar did not end when its window closed"
+wait "$program" || fail "the program with the slow calendar ended with status $?: $(cat "$work/dayloom-slow.log")"
 
 # A calendar that is not there: the title names it, Enter gives the error
 # box and no calendar is written or opened.

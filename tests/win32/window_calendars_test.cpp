@@ -12,11 +12,16 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calendar/form/instance_message.h"
 #include "calendar/win32/Unit1.h"
+#include "calendar/win32/single_instance.h"
 #include "calendar/win32/drop_target.h"
+#include "platform/shell.h"
 #include "platform/windows/wide_text.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -45,11 +50,26 @@ HGLOBAL WideTextBlock(const std::wstring& Text) {
   return Memory;
 }
 
+HGLOBAL BytesBlock(const std::string& Bytes) {
+  const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes.size());
+  std::memcpy(GlobalLock(Memory), Bytes.data(), Bytes.size());
+  GlobalUnlock(Memory);
+  return Memory;
+}
+
+std::string WideBytes(const std::wstring& Text) {
+  return std::string(reinterpret_cast<const char*>(Text.c_str()), (Text.size() + 1) * sizeof(wchar_t));
+}
+
 // What a drag carries, each in the format Explorer and browsers use.
 struct TDragged {
   std::vector<std::wstring> Files;  // CF_HDROP, when not empty
   std::optional<std::wstring> Url;  // the shell's URL format
   std::optional<std::wstring> Text;  // CF_UNICODETEXT
+  // Formats registered by name, with their bytes: as another browser or
+  // wine hands them on.
+  std::vector<std::pair<std::wstring, std::string>> Named = {};
+  bool EmptyFileList = false;  // a CF_HDROP listing nothing, as wine makes of addresses alone
 };
 
 // A data object holding Dragged, as OLE makes one: put on the clipboard
@@ -57,7 +77,9 @@ struct TDragged {
 IDataObject* DataObjectOf(HWND Owner, const TDragged& Dragged) {
   if (!OpenClipboard(Owner)) return nullptr;
   EmptyClipboard();
-  if (!Dragged.Files.empty()) SetClipboardData(CF_HDROP, DropOf(Dragged.Files));
+  if (!Dragged.Files.empty() || Dragged.EmptyFileList) SetClipboardData(CF_HDROP, DropOf(Dragged.Files));
+  for (const auto& [Name, Bytes] : Dragged.Named)
+    SetClipboardData(RegisterClipboardFormatW(Name.c_str()), BytesBlock(Bytes));
   if (Dragged.Url) SetClipboardData(UrlFormat(), WideTextBlock(*Dragged.Url));
   if (Dragged.Text) SetClipboardData(CF_UNICODETEXT, WideTextBlock(*Dragged.Text));
   CloseClipboard();
@@ -136,6 +158,20 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
        {{}, {}, L"https://example.org/a.ics\r\nhttps://example.org/b.ics"},
        true, {"https://example.org/a.ics", "https://example.org/b.ics"}, "Dayloom - 2 calendars"},
       {"words", {{}, {}, L"see you at the dentist"}, false, {}, "Dayloom"},
+      {"an address in a file list", {{L"https://example.org/team/matches.ics"}, {}, {}},
+       true, {"https://example.org/team/matches.ics"}, "Dayloom - matches.ics"},
+      {"the shell's URL in the ANSI form",
+       {{}, {}, {}, {{L"UniformResourceLocator", std::string("webcal://example.org/a.ics\0", 27)}}},
+       true, {"webcal://example.org/a.ics"}, "Dayloom - a.ics"},
+      {"a Linux browser's link through wine: an empty file list, text/x-moz-url and _NETSCAPE_URL",
+       {{}, {}, {},
+        {{L"text/x-moz-url", WideBytes(L"https://example.org/holidays.ics\nholidays.ics")},
+         {L"_NETSCAPE_URL", "https://example.org/holidays.ics\nholidays.ics"}},
+        true},
+       true, {"https://example.org/holidays.ics"}, "Dayloom - holidays.ics"},
+      {"_NETSCAPE_URL alone, its title a file name",
+       {{}, {}, {}, {{L"_NETSCAPE_URL", "http://127.0.0.1:8080/family.ics\nmy.ics"}}},
+       true, {"http://127.0.0.1:8080/family.ics"}, "Dayloom - family.ics"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
@@ -157,6 +193,77 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
     EXPECT_EQ(Window.Logic().Calendars(), Case.Calendars);
     EXPECT_EQ(TitleOf(Window.Handle()), Case.Title);
   }
+}
+
+// The reader of the test below: each read counts, and the first brings
+// two clicks on "Create and view" and Enter, as a user's presses reach the
+// window's queue while it reads.
+int Reads = 0;
+HWND ClickedWhileRead = nullptr;
+bool EnabledWhileRead = true;
+
+TEventList ReadAndPress(const TEventQuery&, const TEventWarningSink&) {
+  if (++Reads == 1) {
+    EnabledWhileRead = IsWindowEnabled(ClickedWhileRead) != FALSE;
+    for (int Click = 0; Click < 2; ++Click) {
+      PostMessageW(ClickedWhileRead, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+      PostMessageW(ClickedWhileRead, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    }
+    PostMessageW(ClickedWhileRead, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(ClickedWhileRead, WM_KEYUP, VK_RETURN, 0xC0000001);
+  }
+  return {};
+}
+
+bool AlwaysKnown(const std::string&) { return true; }
+
+TEST(WindowReadingTest, PressesWhileTheCalendarsAreReadAreDropped) {
+  const testing_support::TempFolder Documents;
+  std::vector<std::string> Opened;
+  SetShellOpener([&Opened](const std::string& Target) {
+    Opened.push_back(Target);
+    return true;
+  });
+  TForm1 Form(GetModuleHandleA(nullptr), {&AlwaysKnown, &ReadAndPress});
+  Form.Logic().SetDocumentFolder(Documents.Path() + "\\");
+  Form.Logic().Activated();  // this month, as the window opens on it
+  Form.Logic().OpenCalendars({"https://example.org/slow.ics"});
+  const HWND Button = Form.Control(IdButton1);
+  ClickedWhileRead = Button;
+  Reads = 0;
+  // Shown and active, with the focus on the button, so that Enter clicks it.
+  Form.Show(SW_SHOWNORMAL);
+  SetForegroundWindow(Form.Handle());
+  SetFocus(Button);
+
+  SendMessageW(Button, BM_CLICK, 0, 0);
+  // What is left in the queue is handled as the program's loop does.
+  MSG Message;
+  while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+    if (IsDialogMessageW(Form.Handle(), &Message)) continue;
+    TranslateMessage(&Message);
+    DispatchMessageW(&Message);
+  }
+  SetShellOpener({});
+
+  EXPECT_FALSE(EnabledWhileRead);
+  EXPECT_TRUE(IsWindowEnabled(Button));
+  EXPECT_EQ(Reads, 1);
+  EXPECT_EQ(Opened, std::vector<std::string>{Documents.Path() + "\\calendar.html"});
+}
+
+TEST(WindowInstanceTest, CalendarsFromALaterStartJoinTheWindow) {
+  TForm1 Form(GetModuleHandleA(nullptr));
+  Form.Logic().OpenCalendars({"C:\\Calendars\\family.ics"});
+  std::string Message = CalendarsMessage({"C:\\Календари\\семья.ics"});
+  COPYDATASTRUCT Data{CalendarsCopyData, static_cast<DWORD>(Message.size()), Message.data()};
+  EXPECT_EQ(SendMessageW(Form.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&Data)), TRUE);
+  EXPECT_EQ(TitleOf(Form.Handle()), "Dayloom - 2 calendars");
+
+  // Another program's copy data is none of the window's.
+  COPYDATASTRUCT Other{0x1234, static_cast<DWORD>(Message.size()), Message.data()};
+  EXPECT_EQ(SendMessageW(Form.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&Other)), FALSE);
+  EXPECT_EQ(Form.Logic().Calendars().size(), 2u);
 }
 
 }  // namespace

@@ -154,10 +154,88 @@ has_cell 15 '<span class="event">Grandma visits</span><br>'
 shown=$(grep -o 'class="event"' "$html" | wc -l)
 [ "$shown" -eq 3 ] || fail "the calendar shows $shown event lines, not 3"
 cp "$html" "$work/../dayloom-window-calendar.html"
+
+# "Open with" on a second file while the window is open: the second
+# program hands the file to the window and ends; one window names both.
+school="$work/Family calendars/school.ics"
+sed 's/^SUMMARY:School trip/SUMMARY:Parents evening/' "$ics" >"$school"
+timeout 30 wine "$work/program/Dayloom.exe" "$(windows_path "$school")" >"$work/dayloom-second.log" 2>&1 ||
+  fail "the second program did not end at once (status $?): $(cat "$work/dayloom-second.log")"
+two_calendars() { [ "$(xdotool getwindowname "$window")" = "Dayloom - 2 calendars" ]; }
+wait_for two_calendars || fail "the window is titled '$(xdotool getwindowname "$window")', not 'Dayloom - 2 calendars'"
+windows=$(xdotool search --onlyvisible --name '^Dayloom' | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows are open, not 1"
+sleep 0.3
+import -window root "$work/../dayloom-window-second-open-with.png"
 close_window
 wait_for ended || fail "the program with a calendar did not end when its window closed"
 wait "$program" || fail "the program with a calendar ended with status $?"
 echo "the window with a calendar passed"
+
+# A calendar address that answers after three seconds: Enter on "Create
+# and view", then two clicks on it and Enter again while it reads. The
+# presses made meanwhile are dropped: one fetch, one viewer.
+echo "== the program with a slow address, pressed three times"
+python3 "$(dirname "$0")/../support/http_test_server.py" "$work/http.port" 2>"$work/http.log" &
+pids+=($!)
+wait_for test -s "$work/http.port" || fail "the test server did not start"
+rm -f "$opened" "$html"
+wine "$work/program/Dayloom.exe" "http://127.0.0.1:$(cat "$work/http.port")/slow-calendar/3/slow.ics" \
+  >"$work/dayloom-slow.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - slow\.ics$' | head -n 1) ||
+  fail "no window named after the slow calendar appeared"
+wait_for framed || fail "the window manager never framed the window"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key Return sleep 0.5
+import -window root "$work/../dayloom-window-reading.png"  # "Create and view" greyed while it reads
+xdotool mousemove --window "$window" 276 331 click --repeat 2 --delay 300 1 sleep 0.3 key Return
+wait_for test -s "$opened" || fail "no viewer was started for the slow calendar: $(cat "$work/dayloom-slow.log")"
+sleep 5  # time for a press that was kept to fetch again
+fetches=$(grep -c 'GET /slow-calendar/' "$work/http.log" || true)
+[ "$fetches" -eq 1 ] || fail "three presses fetched the calendar $fetches times, not once"
+viewers=$(wc -l <"$opened")
+[ "$viewers" -eq 1 ] || fail "three presses started a viewer $viewers times, not once"
+grep -qF '<span class="event">slow.ics</span>' "$html" || fail "the slow calendar's event is not shown"
+close_window
+wait_for ended || fail "the program with the slow calendar did not end when its window closed"
+wait "$program" || fail "the program with the slow calendar ended with status $?"
+echo "the window with a slow calendar passed"
+
+# Calendar files named beyond the ANSI code page wine gives an English
+# system (1252), in a folder named so too, and one named with an accented
+# letter it holds: each names the title and prints its event. Wine takes
+# the arguments from the UTF-8 locale's bytes.
+echo "== the program with calendars named in other scripts"
+mkdir -p "$work/Календари"
+for name in 'Fête' 'Семья' '家族'; do
+  ics="$work/Календари/$name.ics"
+  printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
+    BEGIN:VEVENT "UID:$name@dayloom.test" DTSTAMP:20240801T000000Z "SUMMARY:$name" \
+    "DTSTART;VALUE=DATE:${month}12" END:VEVENT END:VCALENDAR >"$ics"
+  rm -f "$opened" "$html"
+  LC_ALL=C.UTF-8 WINEDEBUG=err+all wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" \
+    >"$work/dayloom-named.log" 2>&1 &
+  program=$!
+  pids+=($program)
+  window=$(LC_ALL=C.UTF-8 timeout 20 xdotool search --sync --onlyvisible --name "^Dayloom - $name\\.ics\$" | head -n 1) ||
+    fail "no window named after $name.ics appeared: $(xdotool search --onlyvisible --name . getwindowname 2>&1);" \
+      "the program $(kill -0 "$program" 2>/dev/null && echo runs || echo ended): $(cat "$work/dayloom-named.log")"
+  wait_for framed || fail "the window manager never framed the window of $name.ics"
+  xdotool windowactivate --sync "$window"
+  sleep 0.5
+  [ "$name" = 'Семья' ] && import -window root "$work/../dayloom-window-cyrillic.png"
+  xdotool key Return
+  wait_for test -s "$opened" || fail "no viewer was started for $name.ics: $(cat "$work/dayloom-named.log")"
+  shown=$(grep -o 'class="event"' "$html" | wc -l)
+  [ "$shown" -eq 1 ] || fail "the calendar of $name.ics shows $shown event lines, not 1"
+  close_window
+  wait_for ended || fail "the program with $name.ics did not end when its window closed"
+  wait "$program" || fail "the program with $name.ics ended with status $?"
+done
+echo "the windows with calendars named in other scripts passed"
 
 echo "== the installed program from its Start-menu shortcut, its folder read-only"
 wine "$installer" /S
