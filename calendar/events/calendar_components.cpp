@@ -6,11 +6,13 @@
 #include "calendar/events/ical_occurrences.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calendar/events/calendar_pieces.h"
 #include "calendar/events/component_depth.h"
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
@@ -78,7 +80,95 @@ bool AllShowNothing(const std::vector<TDistantEvent>& LeftOut, icalcomponent* Ro
 using TRoot = std::unique_ptr<icalcomponent, TComponentFree>;
 
 // libical's tree of Text, which RefuseDeepNesting has let through.
-TRoot Parsed(const std::string& Text) { return TRoot(icalparser_parse_string(Text.c_str())); }
+TRoot ParsedWhole(std::string_view Text) { return TRoot(icalparser_parse_string(std::string(Text).c_str())); }
+
+// What libical parsed of a text: the whole tree, or, for a text that can
+// be cut (calendar_pieces.h), the tree of its calendars without their
+// VEVENTs, which are parsed one at a time as they are read.
+struct TParsed {
+  TRoot Root;
+  std::vector<TEventPiece> Pieces;
+};
+
+TParsed Parsed(const std::string& Text) {
+  if (std::optional<TCalendarPieces> Cut = CalendarPieces(Text)) {
+    TRoot Rest = ParsedWhole(Cut->Rest);
+    if (IsCalendarData(Rest.get()) && CalendarsOf(Rest.get()).size() == Cut->Calendars)
+      return {std::move(Rest), std::move(Cut->Events)};
+  }
+  return {TRoot(icalparser_parse_string(Text.c_str())), {}};
+}
+
+// One VEVENT parsed alone, and what the reader made of it.
+struct TPieceRead {
+  TRoot Tree;
+  std::optional<TEvent> Event;
+  std::vector<std::string> Warnings;  // held until its place in the text is reached
+};
+
+TPieceRead ReadPiece(const TEventPiece& Piece, const std::vector<icalcomponent*>& Calendars, TReading& Reading) {
+  TPieceRead Read;
+  Read.Tree = ParsedWhole(Piece.Text);
+  if (Read.Tree && icalcomponent_isa(Read.Tree.get()) == ICAL_VEVENT_COMPONENT)
+    Read.Event = ReadEvent(Read.Tree.get(), Calendars[Piece.Calendar], Reading);
+  return Read;
+}
+
+// The occurrences of the events of a cut text, the same, and said in the
+// same order, as ReadOccurrences gives for the whole tree. Each event is
+// parsed, placed and freed before the next; only the overrides (and the
+// events of calendars inside calendars, which stay in the tree) are kept
+// to the end, since a series anywhere in the text may be theirs.
+TEventList ReadPieces(const TParsed& Text, TReading& Reading, const std::string& Note) {
+  if (!Note.empty()) Reading.Warn(Note);
+  const std::vector<icalcomponent*> Calendars = CalendarsOf(Text.Root.get());
+  std::map<std::size_t, TPieceRead> Overriding;  // by the piece's place; a node's event does not move
+  for (std::size_t Index = 0; Index < Text.Pieces.size(); ++Index) {
+    if (!Text.Pieces[Index].MentionsRecurrenceId) continue;
+    std::vector<std::string> Warnings;
+    Reading.HoldWarnings(&Warnings);
+    TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, Reading);
+    Read.Warnings = std::move(Warnings);
+    Overriding.emplace(Index, std::move(Read));
+  }
+  std::vector<std::string> NestedWarnings;
+  Reading.HoldWarnings(&NestedWarnings);
+  std::vector<TEvent> Nested;
+  for (const auto& [Component, Calendar] : EventComponents(Text.Root.get()))
+    if (std::optional<TEvent> Event = ReadEvent(Component, Calendar, Reading)) Nested.push_back(std::move(*Event));
+  Reading.HoldWarnings(nullptr);
+
+  TOverrides Overrides;
+  for (const auto& [Index, Read] : Overriding)
+    if (Read.Event) Overrides.Consider(*Read.Event, Reading);
+  for (const TEvent& Event : Nested) Overrides.Consider(Event, Reading);
+
+  // What placing the events says comes after what reading them said.
+  std::vector<std::string> Later;
+  const auto Add = [&](const TEvent& Event) {
+    Reading.HoldWarnings(&Later);
+    Overrides.AddOccurrences(Event, Reading);
+    Reading.HoldWarnings(nullptr);
+  };
+  for (std::size_t Index = 0; Index < Text.Pieces.size(); ++Index) {
+    if (const auto Found = Overriding.find(Index); Found != Overriding.end()) {
+      for (const std::string& Warning : Found->second.Warnings) Reading.Warn(Warning);
+      if (Found->second.Event) Add(*Found->second.Event);
+      continue;
+    }
+    const TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, Reading);
+    if (Read.Event) Add(*Read.Event);
+  }
+  for (const std::string& Warning : NestedWarnings) Reading.Warn(Warning);
+  for (const TEvent& Event : Nested) Add(Event);
+  for (const std::string& Warning : Later) Reading.Warn(Warning);
+  return std::move(Reading.Occurrences);
+}
+
+TEventList ReadParsed(const TParsed& Text, TReading& Reading, const std::string& Note) {
+  if (Text.Pieces.empty()) return ReadOccurrences(Text.Root.get(), Reading, Note);
+  return ReadPieces(Text, Reading, Note);
+}
 
 // Text as libical is to read it: without NUL bytes, at the first of which
 // libical would stop, so that one damaged line does not cost the rest of
@@ -120,16 +210,16 @@ TEventList OccurrencesInText(const std::string& Written, const std::string& Disp
   RefuseDeepNesting(Text);
   const TNarrowedText Narrowed = WithoutDistantEvents(Text, Window);
   if (!Narrowed.LeftOut.empty()) {
-    const TRoot Root = Parsed(Narrowed.Text);
-    if (IsCalendarData(Root.get())) {
+    const TParsed Parse = Parsed(Narrowed.Text);
+    if (IsCalendarData(Parse.Root.get())) {
       TReading Reading(DisplayZone, Window, Warn, true);
-      if (AllShowNothing(Narrowed.LeftOut, Root.get(), Reading)) return ReadOccurrences(Root.get(), Reading, Note);
+      if (AllShowNothing(Narrowed.LeftOut, Parse.Root.get(), Reading)) return ReadParsed(Parse, Reading, Note);
     }
   }
-  const TRoot Root = Parsed(Text);
-  if (!IsCalendarData(Root.get())) throw ENoCalendarData();
+  const TParsed Parse = Parsed(Text);
+  if (!IsCalendarData(Parse.Root.get())) throw ENoCalendarData();
   TReading Reading(DisplayZone, Window, Warn, true);
-  return ReadOccurrences(Root.get(), Reading, Note);
+  return ReadParsed(Parse, Reading, Note);
 }
 
 TEventList OccurrencesTheLongWay(const std::string& Written, const std::string& DisplayZone,
@@ -137,8 +227,8 @@ TEventList OccurrencesTheLongWay(const std::string& Written, const std::string& 
   std::string Copy, Note;
   const std::string& Text = Readable(Written, Copy, Note);
   RefuseDeepNesting(Text);
-  const TRoot Root = Parsed(Text);
-  if (!IsCalendarData(Root.get())) throw ENoCalendarData();
+  const TParsed Parse = Parsed(Text);
+  if (!IsCalendarData(Parse.Root.get())) throw ENoCalendarData();
   TReading Reading(DisplayZone, Window, Warn, false);
-  return ReadOccurrences(Root.get(), Reading, Note);
+  return ReadParsed(Parse, Reading, Note);
 }

@@ -37,16 +37,20 @@ class ENestedTooDeeply : public ECalendarTextError {
 // to Warn. Raises ENoCalendarData, or ENestedTooDeeply before libical
 // sees the text.
 //
-// Two shortcuts keep a large calendar quick. libical reads the text
+// A plain text is read one VEVENT at a time (calendar_pieces.h), so that
+// memory stays a small multiple of the text's size.
+//
+// Shortcuts keep a large calendar quick. libical reads the text
 // without the single events that plainly lie days outside the window
 // (distant_events.h); each is checked, and should one turn out to show or
 // to say something after all, the whole text is read. A rule with COUNT
 // that repeats every few days skips the whole periods before the window
-// by counting their instances instead of stepping through them.
+// by counting their instances instead of stepping through them, and a
+// plain yearly rule is listed without libical's iterator.
 TEventList OccurrencesInText(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
                              const TWarningSink& Warn);
 
-// The same the long way, without either shortcut: what OccurrencesInText
+// The same the long way, without these shortcuts: what OccurrencesInText
 // always gives.
 TEventList OccurrencesTheLongWay(const std::string& Text, const std::string& DisplayZone, const TEventWindow& Window,
                                  const TWarningSink& Warn);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -82,8 +83,14 @@ class TReading {
   bool Shortcuts() const { return FShortcuts; }
 
   void Warn(const std::string& Warning) const {
-    if (FWarn) FWarn(Warning);
+    if (FHeld != nullptr)
+      FHeld->push_back(Warning);
+    else if (FWarn)
+      FWarn(Warning);
   }
+  // Keeps the warnings in Into until HoldWarnings(nullptr), so that they
+  // can be said in the order of the text when events are read out of it.
+  void HoldWarnings(std::vector<std::string>* Into) { FHeld = Into; }
   // Warns once for each TZID that names no zone.
   void UnknownZone(const std::string& Tzid);
 
@@ -92,6 +99,7 @@ class TReading {
  private:
   icaltimezone* FDisplay;
   const TWarningSink& FWarn;
+  std::vector<std::string>* FHeld = nullptr;
   bool FShortcuts;
   TInstant FFrom = 0, FTo = 0;
   std::chrono::sys_days FFromDay, FToDay;
@@ -125,6 +133,25 @@ void AddRuleInstances(const icalrecurrencetype& Rule, const TEvent& Event, const
                       std::vector<TSpan>& Spans);
 void AddDateListInstances(const TEvent& Event, TReading& Reading, std::vector<TSpan>& Spans);
 
+// The overrides of a calendar's series (overrides_and_exclusions.cpp): an
+// override (a RECURRENCE-ID) takes its instance's place in the series of
+// its UID, whether it moves it or cancels it; of two for the same
+// instance, the one that outranks the other.
+class TOverrides {
+ public:
+  // Every override is to be considered before the first AddOccurrences;
+  // it is kept by its address, and so is not to move.
+  void Consider(const TEvent& Event, const TReading& Reading);
+  // Event's occurrences in the window, its overrides, exclusions and
+  // cancellation applied.
+  void AddOccurrences(const TEvent& Event, TReading& Reading);
+
+ private:
+  std::map<std::pair<std::string, TInstant>, const TEvent*> FWinners;
+  std::map<std::string, std::vector<const TEvent*>> FByUid;
+  bool FSettled = false;
+};
+
 // The occurrences of Events, their overrides, exclusions and cancellations
-// applied (overrides_and_exclusions.cpp).
+// applied.
 TEventList OccurrencesOf(const std::vector<TEvent>& Events, TReading& Reading);

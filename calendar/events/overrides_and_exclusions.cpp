@@ -95,29 +95,35 @@ bool Outranks(const TEvent& A, const TEvent& B) {
 
 }  // namespace
 
-TEventList OccurrencesOf(const std::vector<TEvent>& Events, TReading& Reading) {
-  // An override (a RECURRENCE-ID) takes its instance's place in the
-  // series of its UID, whether it moves it or cancels it; of two for the
-  // same instance, the one that outranks the other.
-  std::map<std::pair<std::string, TInstant>, const TEvent*> Winners;
-  for (const TEvent& Event : Events) {
-    if (!Event.RecurrenceId || Event.Uid.empty()) continue;
-    const TEvent*& Winner = Winners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}];
-    if (Winner == nullptr || Outranks(Event, *Winner)) Winner = &Event;
-  }
-  std::map<std::string, std::vector<const TEvent*>> Overrides;
-  for (const auto& [Key, Winner] : Winners) Overrides[Key.first].push_back(Winner);
+void TOverrides::Consider(const TEvent& Event, const TReading& Reading) {
+  if (!Event.RecurrenceId || Event.Uid.empty()) return;
+  const TEvent*& Winner = FWinners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}];
+  if (Winner == nullptr || Outranks(Event, *Winner)) Winner = &Event;
+}
 
-  static const std::vector<const TEvent*> None;
-  for (const TEvent& Event : Events) {
-    if (Event.Cancelled) continue;
-    if (Event.RecurrenceId) {
-      const bool Lost = !Event.Uid.empty() && Winners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}] != &Event;
-      if (!Lost) AddIfInWindow({Event.Start, std::nullopt}, Event, Reading);
-      continue;
-    }
-    const auto Found = Event.Uid.empty() ? Overrides.end() : Overrides.find(Event.Uid);
-    AddSeries(Event, Found != Overrides.end() ? Found->second : None, Reading);
+void TOverrides::AddOccurrences(const TEvent& Event, TReading& Reading) {
+  if (!FSettled) {
+    for (const auto& [Key, Winner] : FWinners) FByUid[Key.first].push_back(Winner);
+    FSettled = true;
   }
+  if (Event.Cancelled) return;
+  if (Event.RecurrenceId) {
+    bool Lost = false;
+    if (!Event.Uid.empty()) {
+      const auto Found = FWinners.find({Event.Uid, Reading.InstantOf(*Event.RecurrenceId)});
+      Lost = Found != FWinners.end() && Found->second != &Event;
+    }
+    if (!Lost) AddIfInWindow({Event.Start, std::nullopt}, Event, Reading);
+    return;
+  }
+  static const std::vector<const TEvent*> None;
+  const auto Found = Event.Uid.empty() ? FByUid.end() : FByUid.find(Event.Uid);
+  AddSeries(Event, Found != FByUid.end() ? Found->second : None, Reading);
+}
+
+TEventList OccurrencesOf(const std::vector<TEvent>& Events, TReading& Reading) {
+  TOverrides Overrides;
+  for (const TEvent& Event : Events) Overrides.Consider(Event, Reading);
+  for (const TEvent& Event : Events) Overrides.AddOccurrences(Event, Reading);
   return std::move(Reading.Occurrences);
 }

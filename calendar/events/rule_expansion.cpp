@@ -3,6 +3,7 @@
 // keep an old series quick: without COUNT the iterator starts near the
 // window, and with COUNT a rule that repeats every few days or months
 // skips the whole periods before the window by counting their instances.
+// A plain yearly rule is listed without the iterator.
 // A rule is cut short after MaxStepsPerRule steps.
 
 #include <algorithm>
@@ -188,6 +189,33 @@ bool SkipWholePeriods(icalrecurrencetype& Rule, icaltimetype& Start, const icalt
   return true;
 }
 
+// A yearly rule without BY parts, COUNT or UNTIL gives DTSTART's month,
+// day and time of day every INTERVAL years. Those from about Target on
+// are listed here rather than by libical's iterator, whose setting up
+// costs more than the few instances it gives: in a calendar of birthdays
+// it was most of the reading. Not for 29 February, which the rule skips
+// in the years without one.
+bool AddPlainYearlyInstances(const icalrecurrencetype& Rule, const TEvent& Event, const icaltimetype& Target,
+                             const TReading& Reading, std::vector<TSpan>& Spans) {
+  if (Rule.freq != ICAL_YEARLY_RECURRENCE || Rule.rscale != nullptr || Rule.count != 0 ||
+      !icaltime_is_null_time(Rule.until) || Rule.interval < 1 || Rule.interval > 1000)
+    return false;
+  for (const short* Parts : {Rule.by_second, Rule.by_minute, Rule.by_hour, Rule.by_day, Rule.by_month_day,
+                             Rule.by_year_day, Rule.by_week_no, Rule.by_month, Rule.by_set_pos})
+    if (Parts[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
+  const icaltimetype& Start = Event.Start;
+  if ((Start.month == 2 && Start.day == 29) || Start.year < 1 || Start.year > 9999 || Target.year > 9999) return false;
+  const TInstant Earliest = Reading.InstantOf(Target);
+  int Year = std::max(Start.year, Target.year - 1);
+  Year += (Rule.interval - (Year - Start.year) % Rule.interval) % Rule.interval;
+  for (;; Year += Rule.interval) {
+    icaltimetype Next = Start;
+    Next.year = Year;
+    if (PastWindow(Next, Event, Reading)) return true;
+    if (Reading.InstantOf(Next) >= Earliest) Spans.push_back({Next, std::nullopt});
+  }
+}
+
 }  // namespace
 
 // libical looks for the next instance of a rule second by second (or
@@ -228,6 +256,7 @@ void AddRuleInstances(const icalrecurrencetype& Written, const TEvent& Event, co
   // DTSTART, which for an old daily event saves years of steps.
   const bool Near = Rule.count == 0 && icaltime_compare(Target, Start) > 0;
   if (Near && !icaltime_is_null_time(Rule.until) && icaltime_compare(Target, Rule.until) > 0) return;
+  if (Near && Reading.Shortcuts() && AddPlainYearlyInstances(Rule, Event, Target, Reading, Spans)) return;
   TIterator Iterator(Near ? WallClockIteratorNear(Rule, Start, Target) : WallClockIterator(Rule, Start));
   if (!Iterator) return;
   // Instances that start before the target end before the window.
