@@ -178,7 +178,7 @@ for name in 'Fête' 'Семья' 'Οικογένεια' '家族の予定'; do
     "$name" "$name" >"$names/$name.ics"
   LC_ALL=C.UTF-8 compare_output "agenda of $name.ics" /dev/null --events "@TABLE@/names/$name.ics" --agenda \
     --month 9 --year 2024 --timezone UTC
-  if ! grep -qF "$name" "$work/$((passed + failed - 1))/windows.out"; then
+  if ! grep -qF "$name" "$work/$((passed + failed - 1))/other.out"; then
     echo "FAILED: $name.ics: its event is not in the agenda"
     failed=$((failed + 1))
   fi
@@ -187,17 +187,20 @@ done
 # A missing file named in Cyrillic is named in the message as given, and an
 # output folder named in Cyrillic and CJK holds the calendar, whose path the
 # tool prints.
-missing=$(cd "$work" && LC_ALL=C.UTF-8 wine "$windows_cli" --events "Z:$names/Старый.ics" --agenda 2>&1 >/dev/null | tr -d '\r')
-if [ "$missing" = "dayloom-cli: Z:$names/Старый.ics: No such file or directory" ]; then
+missing=$(cd "$work" && LC_ALL=C.UTF-8 "$runner" "$other_cli" --events "$drive$names/Старый.ics" --agenda 2>&1 >/dev/null |
+  tr -d '\r')
+if [ "$missing" = "dayloom-cli: $drive$names/Старый.ics: No such file or directory" ]; then
   passed=$((passed + 1))
 else
   echo "FAILED: a missing file in Cyrillic: $missing"
   failed=$((failed + 1))
 fi
 output="$work/Выход 出力"
-printed=$(cd "$work" && LC_ALL=C.UTF-8 wine "$windows_cli" --month 9 --year 2024 --week-start monday --english \
-  --events "Z:$names/Семья.ics" --output "Z:$output" | tr -d '\r')
-if [ "$printed" = "Z:${output//\//\\}\\calendar.html" ] && grep -qF 'class="event"' "$output/calendar.html"; then
+printed=$(cd "$work" && LC_ALL=C.UTF-8 "$runner" "$other_cli" --month 9 --year 2024 --week-start monday --english \
+  --events "$drive$names/Семья.ics" --output "$drive$output" | tr -d '\r')
+# Windows names the folder with its own separators.
+if [ -n "$drive" ]; then expected="$drive${output//\//\\}\\calendar.html"; else expected="$output/calendar.html"; fi
+if [ "$printed" = "$expected" ] && grep -qF 'class="event"' "$output/calendar.html"; then
   passed=$((passed + 1))
 else
   echo "FAILED: an output folder in Cyrillic and CJK: the tool printed '$printed'"
