@@ -202,7 +202,7 @@ int Reads = 0;
 HWND ClickedWhileRead = nullptr;
 bool EnabledWhileRead = true;
 
-TEventList ReadAndPress(const TEventQuery&, const TEventWarningSink&) {
+TEventList ReadAndPress(const TEventQuery&, const TWarningSink&) {
   if (++Reads == 1) {
     EnabledWhileRead = IsWindowEnabled(ClickedWhileRead) != FALSE;
     for (int Click = 0; Click < 2; ++Click) {
