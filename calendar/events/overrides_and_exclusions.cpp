@@ -25,6 +25,13 @@ std::vector<icaltimetype> ExcludedStarts(const TEvent& Event, TReading& Reading)
   return Excluded;
 }
 
+// How far an override with RANGE=THISANDFUTURE may move the rest of its
+// series, in seconds. The rule is expanded that much further on either
+// side of the window, so a move by centuries (damage, not a person's
+// change) would step a rule through all of them; such an override moves
+// its own instance alone.
+constexpr std::int64_t MaxSeriesShift = std::int64_t{366} * 86400;
+
 // How far Override moves its instance, in seconds.
 std::int64_t ShiftOf(const TEvent& Override, const TReading& Reading) {
   return Reading.InstantOf(Override.Start) - Reading.InstantOf(*Override.RecurrenceId);
@@ -47,12 +54,18 @@ icaltimetype Shifted(icaltimetype Start, std::int64_t Shift) {
 void AddSeries(const TEvent& Written, const std::vector<const TEvent*>& Overrides, TReading& Reading) {
   std::vector<const TEvent*> Future;
   TEvent Event = Written;
-  for (const TEvent* Override : Overrides)
-    if (Override->ThisAndFuture) {
-      Future.push_back(Override);
-      const std::int64_t Shift = ShiftOf(*Override, Reading);
-      Event.Reach = std::max(Event.Reach, Shift < 0 ? -Shift : Shift);
+  for (const TEvent* Override : Overrides) {
+    if (!Override->ThisAndFuture) continue;
+    const std::int64_t Shift = ShiftOf(*Override, Reading);
+    const std::int64_t Distance = Shift < 0 ? -Shift : Shift;
+    if (Distance > MaxSeriesShift) {
+      Reading.Warn("moved only the instance that " + EventName(*Override) +
+                   " names: it would move every later one by more than a year");
+      continue;
     }
+    Future.push_back(Override);
+    Event.Reach = std::max(Event.Reach, Distance);
+  }
   std::sort(Future.begin(), Future.end(), [&Reading](const TEvent* A, const TEvent* B) {
     return Reading.InstantOf(*A->RecurrenceId) < Reading.InstantOf(*B->RecurrenceId);
   });

@@ -51,6 +51,17 @@ const TDamageCase DamageCases[] = {
      Calendar("BEGIN:VEVENT\nUID:d\nSUMMARY:Damaged\nDTSTART:2024\xFF" "0910T070000Z\nEND:VEVENT\n" + Lunch),
      {"2024-09-05 12:00\t2024-09-05 12:00\tLunch"},
      {"skipped the event \"Damaged\" (UID d): its DTSTART cannot be read"}},
+    {"AMoveOfEveryLaterInstanceByCenturiesMovesItsOwnAlone",
+     // Mondays from 2 September; the override of the 16th starts in the
+     // year 78. Moving the later Mondays with it would step the rule
+     // through nineteen centuries.
+     Calendar("BEGIN:VEVENT\nUID:w\nSUMMARY:Walk\nDTSTART:20240902T180000Z\nRRULE:FREQ=WEEKLY\nEND:VEVENT\n"
+              "BEGIN:VEVENT\nUID:w\nSUMMARY:Walk, moved\nRECURRENCE-ID;RANGE=THISANDFUTURE:20240916T180000Z\n"
+              "DTSTART:00780916T180000Z\nEND:VEVENT\n"),
+     {"2024-09-02 18:00\t2024-09-02 18:00\tWalk", "2024-09-09 18:00\t2024-09-09 18:00\tWalk",
+      "2024-09-23 18:00\t2024-09-23 18:00\tWalk", "2024-09-30 18:00\t2024-09-30 18:00\tWalk"},
+     {"moved only the instance that the event \"Walk, moved\" (UID w) names: it would move every later one by more "
+      "than a year"}},
 };
 
 // Test names show the case's name rather than its bytes.
