@@ -3,8 +3,9 @@
 # they start to its array pids, the processes it ends on exit:
 #   fail MESSAGE       ends the test, leaving the screen in $work/../failure.png
 #   wait_for COMMAND   waits up to 15 seconds for COMMAND to succeed
-#   start_x_display    starts Xvfb on a free display and openbox on it and
-#                      exports DISPLAY; exits 77 (skipped) when Xvfb cannot start
+#   start_x_display    starts Xvfb on a free display and openbox on it, waits
+#                      until openbox manages it, and exports DISPLAY; exits
+#                      77 (skipped) when Xvfb cannot start
 
 # What the screen showed goes beside the run's folder for people to look at.
 fail() {
@@ -27,4 +28,8 @@ start_x_display() {
   export DISPLAY=":$(head -n 1 "$work/display")"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
+  # A window mapped while openbox is still taking over the screen can stay
+  # unmapped: wait until it has put up its mark of a running window manager.
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
