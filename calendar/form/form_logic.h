@@ -11,6 +11,7 @@
 //   Button1 clicked                Run(&TFormLogic::Button1Click)
 //   Button3 clicked                Run(&TFormLogic::Button3Click)
 //   Button5 clicked                Run(&TFormLogic::Button5Click)
+//   Button6 clicked                Run(&TFormLogic::Button6Click)
 //   Image1 clicked                 Run(&TFormLogic::Image1Click)
 //   StatusBar1 clicked             Run(&TFormLogic::StatusBar1Click)
 //
@@ -21,6 +22,14 @@
 //
 //   started with sources           OpenCalendars(the program's arguments)
 //   something dropped on it        DropCalendars(the dropped paths and URLs)
+//
+// and from the window's list of calendars, which the settings keep
+// (calendar/settings/calendar_list.h) and the "Calendars" dialog edits:
+//
+//   a file added in the dialog     Run(AddCalendarFile(path))
+//   an address added               Run(AddCalendarAddress(address, password))
+//   a row ticked or unticked       Run(SetCalendarShown(row, ticked))
+//   a row removed                  Run(RemoveCalendar(row))
 
 #include <optional>
 #include <string>
@@ -30,7 +39,9 @@
 #include "calendar/engine/names.h"
 #include "calendar/events/event_sources.h"
 #include "calendar/form/form_view.h"
+#include "calendar/settings/calendar_list.h"
 #include "platform/component.h"
+#include "platform/keyring.h"
 
 // The first status-bar panel's text.
 inline constexpr char MakerNotice[] = "A program by Norvane";
@@ -79,6 +90,8 @@ class TFormLogic : public TComponent {
   void Button1Click();
   void Button3Click();
   void Button5Click();
+  // Opens the "Calendars" dialog (TFormView::ShowCalendarsDialog).
+  void Button6Click();
   void Image1Click();
   void StatusBar1Click();
 
@@ -105,6 +118,21 @@ class TFormLogic : public TComponent {
   // (DroppedCalendars); true when there was any.
   bool DropCalendars(const std::vector<std::string>& Items);
 
+  // The window's list of calendars, in its order, as the settings keep it:
+  // read when the window is made (FormCreate), and written at once after
+  // each change, as the seed's two values are. Calendars opened or
+  // dropped join it, ticked. Calendars() is its ticked part.
+  const std::vector<TSavedCalendar>& SavedCalendars() const { return FSavedCalendars; }
+  // The dialog's changes. Each writes the list at once and names the
+  // ticked calendars in the caption. An address's password, in Address
+  // or given as Password, goes to the keyring, or is kept for this run
+  // only where there is none; the list keeps the address without it.
+  void AddCalendarFile(const std::string& Path);
+  void AddCalendarAddress(const std::string& Address, const std::string& Password);
+  void SetCalendarShown(std::size_t Index, bool Shown);
+  // Also forgets the calendar's password in the keyring.
+  void RemoveCalendar(std::size_t Index);
+
  private:
   // Sets a box from the program; a change of CheckBox2 runs its click
   // handler, as a change of its state does on every platform.
@@ -123,6 +151,7 @@ class TFormLogic : public TComponent {
   TFormView& FView;
   TEventReader FReader;
   std::vector<std::string> FCalendars;
+  std::vector<TSavedCalendar> FSavedCalendars;
   std::string FProgramVersion;
   std::string FMakerSiteAddress;
   std::string FWeekendColor;
