@@ -47,8 +47,11 @@ void WarnOnStandardError(const std::string& Warning) {
 TFormLogic::TFormLogic(TFormView& View, TEventReader Reader) : TComponent(nullptr), FView(View), FReader(Reader) {}
 
 void TFormLogic::Run(THandler Handler) {
-  RunGuarded([this, Handler] { (this->*Handler)(); },
-             [this](const std::string& Message) { FView.ErrorBox(ApplicationTitle, ErrorBoxText(Message)); });
+  Run([this, Handler] { (this->*Handler)(); });
+}
+
+void TFormLogic::Run(const std::function<void()>& Change) {
+  RunGuarded(Change, [this](const std::string& Message) { FView.ErrorBox(ApplicationTitle, ErrorBoxText(Message)); });
 }
 
 void TFormLogic::Activated() {

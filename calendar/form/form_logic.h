@@ -31,6 +31,7 @@
 //   a row ticked or unticked       Run(SetCalendarShown(row, ticked))
 //   a row removed                  Run(RemoveCalendar(row))
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class TFormLogic : public TComponent {
   // Runs Handler inside the error wrapper: an error ends it and shows the
   // error box, captioned "Dayloom", with ErrorBoxText of its message.
   void Run(THandler Handler);
+  // The same for a change that takes arguments (the dialog's).
+  void Run(const std::function<void()>& Change);
   // The window became the active one; the first time in a run, this runs
   // FormActivate, later activations nothing.
   void Activated();
