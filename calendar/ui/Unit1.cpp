@@ -28,7 +28,7 @@
 #include "calendar/ui/push_button.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
-#include "calendar/ui/window_font.h"
+#include "calendar/ui/window_look.h"
 
 namespace {
 
@@ -95,18 +95,17 @@ std::vector<std::string> DraggedItems(const QMimeData& Data) {
 }  // namespace
 
 TForm1::TForm1(QWidget* Parent)
-    : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this, {&IsKnownTimeZone, &ReadEvents}) {
+    : QWidget(Parent),
+      FMessageBoxes(StandardMessageBoxes()),
+      FCalendarQuestions(StandardCalendarQuestions()),
+      FLogic(*this, {&IsKnownTimeZone, &ReadEvents}) {
   setObjectName(Text(Form1Description.Name));
   setWindowTitle(Text(Form1Description.Caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(Form1Description.ClientWidth, Form1Description.ClientHeight);
   move(Form1Description.Left, Form1Description.Top);
-  setFont(WindowFont());
-  QPalette Colors = palette();
-  Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
-  setPalette(Colors);
-  setAutoFillBackground(true);
+  UseWindowLook(*this);
 
   setAcceptDrops(true);
 
@@ -264,3 +263,13 @@ void TForm1::SetButton1Enabled(bool Enabled) {
 }
 
 void TForm1::DiscardPendingInput() { DropPendingInput(); }
+
+// Asked while the window reads its calendars: the box takes the arrow,
+// not the wait cursor over the window.
+std::optional<std::string> TForm1::AskPassword(const std::string& Address) {
+  const bool Waiting = QGuiApplication::overrideCursor() != nullptr;
+  if (Waiting) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  std::optional<std::string> Password = FCalendarQuestions.AskPassword(this, Address);
+  if (Waiting) QGuiApplication::restoreOverrideCursor();
+  return Password;
+}
