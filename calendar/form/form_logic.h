@@ -32,6 +32,7 @@
 //   a row removed                  Run(RemoveCalendar(row))
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,9 @@ struct TEventReader {
 
 class TFormLogic : public TComponent {
  public:
-  // A window that adds calendars hands over Reader.
-  explicit TFormLogic(TFormView& View, TEventReader Reader = {});
+  // A window that adds calendars hands over Reader, and the keyring their
+  // addresses' passwords are kept in (SystemKeyring()).
+  explicit TFormLogic(TFormView& View, TEventReader Reader = {}, TKeyring Keyring = NoKeyring());
 
   // Set when the window is made (FormCreate).
   const std::string& ProgramVersion() const { return FProgramVersion; }
@@ -100,8 +102,9 @@ class TFormLogic : public TComponent {
   // Runs Handler inside the error wrapper: an error ends it and shows the
   // error box, captioned "Dayloom", with ErrorBoxText of its message.
   void Run(THandler Handler);
-  // The same for a change that takes arguments (the dialog's).
-  void Run(const std::function<void()>& Change);
+  // The same for any other call of the window's, such as
+  // Run([&] { Logic.AddCalendarFile(Path); }).
+  void Run(const std::function<void()>& Handler);
   // The window became the active one; the first time in a run, this runs
   // FormActivate, later activations nothing.
   void Activated();
@@ -110,15 +113,18 @@ class TFormLogic : public TComponent {
   // folder DocumentFolder() of platform/files.h chooses at each calendar.
   void SetDocumentFolder(const std::string& Folder) { FDocumentFolder = Folder; }
 
-  // The calendars of this run as the reader takes them, in the order they
-  // came, each once. "Create and view" reads them all again each time it
-  // runs, for the month it prints, in the system's time zone.
+  // The ticked calendars of the list as the reader takes them, in the
+  // list's order, each once, an address without its password. "Create and
+  // view" reads them all again each time it runs, for the month it prints,
+  // in the system's time zone.
   const std::vector<std::string>& Calendars() const { return FCalendars; }
   // Adds the sources the program was started with, every one as
-  // CalendarSource gives it.
+  // CalendarSource gives it. Called outside Run: a list that cannot be
+  // written shows the error box and is kept for the run.
   void OpenCalendars(const std::vector<std::string>& Items);
   // Adds the calendars among what a user dropped on the window
-  // (DroppedCalendars); true when there was any.
+  // (DroppedCalendars); true when there was any. As OpenCalendars, it
+  // shows its own error box.
   bool DropCalendars(const std::vector<std::string>& Items);
 
   // The window's list of calendars, in its order, as the settings keep it:
@@ -126,14 +132,22 @@ class TFormLogic : public TComponent {
   // each change, as the seed's two values are. Calendars opened or
   // dropped join it, ticked. Calendars() is its ticked part.
   const std::vector<TSavedCalendar>& SavedCalendars() const { return FSavedCalendars; }
-  // The dialog's changes. Each writes the list at once and names the
-  // ticked calendars in the caption. An address's password, in Address
-  // or given as Password, goes to the keyring, or is kept for this run
-  // only where there is none; the list keeps the address without it.
+  // The dialog's changes, run through Run. Each that changes the list
+  // names the ticked calendars in the caption and writes the list at once;
+  // a write that fails raises ERegistryException, with the list kept as
+  // changed for the run. A calendar already in the list is ticked rather
+  // than added again. An address's password, in Address or given as
+  // Password (which counts when it is not empty), goes to the keyring, or
+  // is kept for this run only where there is none; the list keeps the
+  // address without it (WithoutPasswordPart, platform/address_scheme.h).
+  // Path is taken as CalendarSource gives it; an empty one adds nothing.
   void AddCalendarFile(const std::string& Path);
+  // Raises Exception for what is not an http, https or webcal address, and
+  // for a password given to an address without a user name.
   void AddCalendarAddress(const std::string& Address, const std::string& Password);
+  // Raises EInvalidOperation for a row that is not there.
   void SetCalendarShown(std::size_t Index, bool Shown);
-  // Also forgets the calendar's password in the keyring.
+  // Also forgets the calendar's password, in the keyring and in the run.
   void RemoveCalendar(std::size_t Index);
 
  private:
@@ -144,17 +158,30 @@ class TFormLogic : public TComponent {
   // shares, and opens the file; raises EViewerNotStarted, naming the
   // file, when no program could be started to show it.
   void WriteAndOpen(const CalendarRequest& Calendar);
-  // Adds those of Sources not there yet, and names them in the caption.
+  // Adds Sources to the list, ticked, their passwords kept apart; then,
+  // when that changed the list, names the ticked ones and writes it.
   void AddCalendars(const std::vector<std::string>& Sources);
+  // After a change of the list: Calendars() again, the caption, the write.
+  void ListChanged();
+  // Keeps Password for Address (without it) in the keyring, and for the run.
+  void KeepPassword(const std::string& Address, const std::string& Password);
+  // The source Address is read by: with its password put in when it needs
+  // one, from the run, else the keyring, else asked of the user; none when
+  // the user cancels the box.
+  std::optional<std::string> SourceToRead(const std::string& Address);
   // The occurrences of the calendars in the month Calendar prints, read
   // under the wait cursor; none, without reading, when there are no
-  // calendars. Raises EEventSourceError for a calendar that cannot be read.
-  TEventList ReadCalendars(const CalendarRequest& Calendar) const;
+  // calendars; nothing when the user cancels a password box. Raises
+  // EEventSourceError for a calendar that cannot be read.
+  std::optional<TEventList> ReadCalendars(const CalendarRequest& Calendar);
 
   TFormView& FView;
   TEventReader FReader;
+  TKeyring FKeyring;
   std::vector<std::string> FCalendars;
   std::vector<TSavedCalendar> FSavedCalendars;
+  // The passwords of this run, by their address without them.
+  std::map<std::string, std::string> FPasswords;
   std::string FProgramVersion;
   std::string FMakerSiteAddress;
   std::string FWeekendColor;
