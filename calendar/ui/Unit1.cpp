@@ -21,6 +21,7 @@
 #include "calendar/form/calendar_sources.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
+#include "calendar/ui/calendars_dialog.h"
 #include "calendar/ui/color_dialog.h"
 #include "calendar/ui/image_control.h"
 #include "calendar/ui/pending_input.h"
@@ -29,6 +30,7 @@
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
 #include "calendar/ui/window_look.h"
+#include "platform/keyring.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent),
       FMessageBoxes(StandardMessageBoxes()),
       FCalendarQuestions(StandardCalendarQuestions()),
-      FLogic(*this, {&IsKnownTimeZone, &ReadEvents}) {
+      FLogic(*this, {&IsKnownTimeZone, &ReadEvents}, SystemKeyring()) {
   setObjectName(Text(Form1Description.Name));
   setWindowTitle(Text(Form1Description.Caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -149,6 +151,7 @@ void TForm1::CreateControls() {
   CheckBox3 = Control<QCheckBox>(IdCheckBox3);
   Button1 = Control<QPushButton>(IdButton1);
   StatusBar1 = Control<TStatusBar>(IdStatusBar1);
+  Button6 = Control<QPushButton>(IdButton6);
   Image2 = Control<TImage>(IdImage2);
   Button3 = Control<QPushButton>(IdButton3);
   Image1->SetPicture(MakeBanner());
@@ -169,6 +172,7 @@ void TForm1::BindEvents() {
   connect(Button1, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button1Click); });
   connect(Button3, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button3Click); });
   connect(Button5, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button5Click); });
+  connect(Button6, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button6Click); });
   connect(Image1, &TImage::Clicked, this, [this] { FLogic.Run(&TFormLogic::Image1Click); });
   connect(StatusBar1, &TStatusBar::Clicked, this, [this] { FLogic.Run(&TFormLogic::StatusBar1Click); });
 }
@@ -264,12 +268,11 @@ void TForm1::SetButton1Enabled(bool Enabled) {
 
 void TForm1::DiscardPendingInput() { DropPendingInput(); }
 
-// Asked while the window reads its calendars: the box takes the arrow,
-// not the wait cursor over the window.
+void TForm1::ShowCalendarsDialog() {
+  TCalendarsDialog Dialog(FLogic, FCalendarQuestions, this);
+  Dialog.exec();
+}
+
 std::optional<std::string> TForm1::AskPassword(const std::string& Address) {
-  const bool Waiting = QGuiApplication::overrideCursor() != nullptr;
-  if (Waiting) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-  std::optional<std::string> Password = FCalendarQuestions.AskPassword(this, Address);
-  if (Waiting) QGuiApplication::restoreOverrideCursor();
-  return Password;
+  return FCalendarQuestions.AskPassword(this, Address);
 }

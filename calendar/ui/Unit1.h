@@ -44,6 +44,8 @@ class TForm1 : public QWidget, private TFormView {
   QCheckBox* CheckBox3 = nullptr;
   QPushButton* Button1 = nullptr;
   TStatusBar* StatusBar1 = nullptr;
+  // "Calendars...", the window's list of calendars.
+  QPushButton* Button6 = nullptr;
   // Never shown.
   TImage* Image2 = nullptr;
   QPushButton* Button3 = nullptr;
@@ -92,6 +94,7 @@ class TForm1 : public QWidget, private TFormView {
   void SetWaitCursor(bool Waiting) override;
   void SetButton1Enabled(bool Enabled) override;
   void DiscardPendingInput() override;
+  void ShowCalendarsDialog() override;
   std::optional<std::string> AskPassword(const std::string& Address) override;
 
   TMessageBoxes FMessageBoxes;
