@@ -19,6 +19,13 @@ namespace {
 
 using testing_support::FreshSettings;
 
+// Value lines in order of their text: the registry enumerates values in an
+// order of its own.
+std::vector<std::string> Sorted(std::vector<std::string> Lines) {
+  std::sort(Lines.begin(), Lines.end());
+  return Lines;
+}
+
 // Beyond ASCII and any one code page, as a path of either system.
 #ifdef _WIN32
 const std::string Family = "C:\\Users\\Ана\\Fête\\семья.ics";
@@ -90,10 +97,10 @@ TEST(CalendarListTest, AWrittenListReadsBackAsDecimalTextValues) {
   WriteSavedCalendars(List);
   EXPECT_EQ(ReadSavedCalendars(), List);
   EXPECT_EQ(TStoredSettings().SavedCalendars(), List);
-  EXPECT_EQ(Settings.CalendarValueLines(),
-            (std::vector<std::string>{FamilyLine, "\"Shown1\"=\"1\"",
-                                      "\"Calendar2\"=\"https://anna@dav.example.org/work/\"", "\"Shown2\"=\"0\"",
-                                      "\"Calendar3\"=\"webcal://example.org/holidays.ics\"", "\"Shown3\"=\"1\""}));
+  EXPECT_EQ(Sorted(Settings.CalendarValueLines()),
+            Sorted({FamilyLine, "\"Shown1\"=\"1\"", "\"Calendar2\"=\"https://anna@dav.example.org/work/\"",
+                    "\"Shown2\"=\"0\"", "\"Calendar3\"=\"webcal://example.org/holidays.ics\"",
+                    "\"Shown3\"=\"1\""}));
 }
 
 TEST(CalendarListTest, AShorterListTakesTheStaleValuesAwayAndLeavesOthers) {
@@ -104,16 +111,13 @@ TEST(CalendarListTest, AShorterListTakesTheStaleValuesAwayAndLeavesOthers) {
                            "\"Calendar01\"=\"/other.ics\""});
   WriteSavedCalendars({{"/b.ics", true}});
   EXPECT_EQ(ReadSavedCalendars(), (std::vector<TSavedCalendar>{{"/b.ics", true}}));
-  std::vector<std::string> Lines = Settings.CalendarValueLines();
-  std::sort(Lines.begin(), Lines.end());
-  EXPECT_EQ(Lines, (std::vector<std::string>{"\"Calendar01\"=\"/other.ics\"", "\"Calendar1\"=\"/b.ics\"",
-                                             "\"Note\"=\"kept\"", "\"Shown1\"=\"1\""}));
+  EXPECT_EQ(Sorted(Settings.CalendarValueLines()),
+            Sorted({"\"Calendar01\"=\"/other.ics\"", "\"Calendar1\"=\"/b.ics\"", "\"Note\"=\"kept\"",
+                    "\"Shown1\"=\"1\""}));
 
   WriteSavedCalendars({});
   EXPECT_TRUE(ReadSavedCalendars().empty());
-  Lines = Settings.CalendarValueLines();
-  std::sort(Lines.begin(), Lines.end());
-  EXPECT_EQ(Lines, (std::vector<std::string>{"\"Calendar01\"=\"/other.ics\"", "\"Note\"=\"kept\""}));
+  EXPECT_EQ(Sorted(Settings.CalendarValueLines()), Sorted({"\"Calendar01\"=\"/other.ics\"", "\"Note\"=\"kept\""}));
 }
 
 TEST(CalendarListTest, AnEmptyListWhereNoneWasKeptWritesNothing) {
@@ -129,7 +133,7 @@ TEST(CalendarListTest, TheListLeavesTheSeedsValuesAlone) {
   WriteSavedCalendars({{"/a.ics", true}});
   EXPECT_EQ(ReadRegInteger(SettingsKey, "WeekStart", 1), 0);
   EXPECT_EQ(ReadRegInteger(SettingsKey, "Localized", 0), 1);
-  EXPECT_EQ(Settings.ValueLines(), (std::vector<std::string>{"\"WeekStart\"=\"0\"", "\"Localized\"=\"1\""}));
+  EXPECT_EQ(Sorted(Settings.ValueLines()), Sorted({"\"WeekStart\"=\"0\"", "\"Localized\"=\"1\""}));
 }
 
 TEST(CalendarListTest, AListThatCannotBeWrittenRaisesAndTheKeptOneStays) {
