@@ -97,10 +97,19 @@ start_dayloom() {
 }
 
 # Closes the window with Alt+F4, as a person's keyboard does, and waits
-# for the program to end well.
+# for the program to end well. On a loaded machine the window manager may
+# take the keys before it has given a window that has just appeared the
+# focus, and close nothing; then, as a person would, Alt+F4 again.
 close_dayloom() {
-  xdotool windowactivate --sync "$window"
-  xdotool key alt+F4
+  shown() { xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; }
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key alt+F4
+    for _ in $(seq 50); do shown || break; sleep 0.1; done
+    shown || break
+    echo "Alt+F4 closed nothing; again"
+  done
+  ! shown || fail "the window did not close on Alt+F4"
   ended() { ! kill -0 "$program" 2>/dev/null || ps -o stat= -p "$program" | grep -q Z; }
   wait_for ended || fail "the program did not end when its window closed"
   wait "$program" || fail "the program ended with status $?"
@@ -134,6 +143,7 @@ grep -qF "$address_without_password" "$settings" || fail "the settings do not li
 ! grep -qF "$password" "$settings" || fail "the settings hold the password: $(cat "$settings")"
 start_dayloom 'Dayloom - 2 calendars' dayloom-plain-4.log
 before=$(authorized)
+rm -f "$opened" "$html"
 xdotool key Return
 box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom$' | head -n 1) || fail "no password box appeared"
 sleep 0.3
@@ -192,8 +202,9 @@ title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 wait_for title_is 'Dayloom - work.ics' ||
   fail "the window is titled '$(xdotool getwindowname "$window")' once family.ics is unticked"
 xdotool key Tab Tab space
-timeout 20 xdotool search --sync --onlyvisible --name '^Add a calendar address$' >/dev/null ||
+address_box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Add a calendar address$' | head -n 1) ||
   fail "no box for the address appeared"
+xdotool windowactivate --sync "$address_box"
 sleep 0.3
 xdotool type --delay 20 "$team_address"
 xdotool key Tab
