@@ -2,10 +2,7 @@
 // are followed here one at a time rather than by WinHTTP, so that the
 // limit, the schemes allowed and the total time are this program's. WinHTTP
 // checks the server's certificate against the system's trusted roots, and
-// nothing here turns that off. A user name and password in the address
-// (percent-encoded, as platform/address_scheme.h puts them in) go to its
-// server by HTTP Basic authentication, as libcurl sends them, and to no
-// server a redirect leads to.
+// nothing here turns that off.
 
 #include <windows.h>
 #include <shlwapi.h>
@@ -16,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/address_scheme.h"
 #include "platform/byte_size_text.h"
 #include "platform/http_fetch.h"
 #include "platform/windows/wide_text.h"
@@ -100,21 +96,14 @@ struct TAddress {
   std::wstring Host;
   INTERNET_PORT Port = 0;
   std::wstring Target;  // the path and query, without a fragment
-  std::wstring User;      // percent-decoded; empty without one
-  std::wstring Password;  // percent-decoded
 };
-
-std::wstring Decoded(const wchar_t* Part, DWORD Length) {
-  return Utf8ToWide(PercentDecoded(WideToUtf8(std::wstring_view(Part, Length))));
-}
 
 // Url split into what WinHTTP connects to and asks for; raises
 // EFetchError(Reason) for anything but an http or https address.
 TAddress Split(const std::wstring& Url, const std::string& Reason) {
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof parts;
-  parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = parts.dwUserNameLength =
-      parts.dwPasswordLength = static_cast<DWORD>(-1);
+  parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
   if (!WinHttpCrackUrl(Url.c_str(), 0, 0, &parts) ||
       (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) || parts.dwHostNameLength == 0)
     throw EFetchError(Reason);
@@ -126,10 +115,6 @@ TAddress Split(const std::wstring& Url, const std::string& Reason) {
   address.Target.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   address.Target = address.Target.substr(0, address.Target.find(L'#'));
   if (address.Target.empty()) address.Target = L"/";
-  if (parts.dwUserNameLength > 0) {
-    address.User = Decoded(parts.lpszUserName, parts.dwUserNameLength);
-    address.Password = Decoded(parts.lpszPassword, parts.dwPasswordLength);
-  }
   return address;
 }
 
@@ -184,11 +169,6 @@ class TFetch {
                                          WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                          parts.Secure ? WINHTTP_FLAG_SECURE : 0));
       if (request.Get() == nullptr) Fail();
-      // Sent with the first request, as libcurl sends them, not after a challenge.
-      if (!parts.User.empty() &&
-          !WinHttpSetCredentials(request.Get(), WINHTTP_AUTH_TARGET_SERVER, WINHTTP_AUTH_SCHEME_BASIC,
-                                 parts.User.c_str(), parts.Password.c_str(), nullptr))
-        Fail();
       Send(request.Get());
       const DWORD status = Status(request.Get());
       if (IsRedirect(status)) {

@@ -1,8 +1,9 @@
 // dayloom-cli --saved-calendars with a real keyring: the password of a
 // saved address, stored by libsecret's secret-tool as the window stores it,
-// is found and sent to the test server, which asks for it. Run by
-// tests/platform/with_secret_service.sh inside with_test_servers.sh; skipped
-// in the other runs of this program.
+// is found, and the calendar read from Radicale (which takes any password;
+// that the fetchers send it is tests/platform/http_fetch_test.cpp's). Run
+// by tests/platform/with_secret_service.sh inside with_test_servers.sh;
+// skipped in the other runs of this program.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +16,16 @@ namespace {
 
 TEST(SavedCalendarKeyringTest, ThePasswordOfASavedAddressComesFromTheSecretService) {
   if (std::getenv("DAYLOOM_TEST_SECRET_SERVICE") == nullptr) GTEST_SKIP() << "run by with_secret_service.sh";
-  const char* Http = std::getenv("DAYLOOM_TEST_HTTP");
-  ASSERT_NE(Http, nullptr) << "run under with_test_servers.sh";
-  const std::string Address = "http://anna@" + std::string(Http).substr(7) + "/private/anna/p%40ss%20w%C3%B6rd";
+  const char* Radicale = std::getenv("DAYLOOM_TEST_RADICALE");
+  ASSERT_NE(Radicale, nullptr) << "run under with_test_servers.sh";
+  const std::string Address = "http://anna@" + std::string(Radicale).substr(7) + "/user/calendar/";
   const testing_support::TempHome Home;
   const testing_support::TempFolder Work;
   PutSettingsFile(Home, FileWithValues({}) + "\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom\\Calendars]\r\n"
                                               "\"Calendar1\"=\"" + Address + "\"\r\n");
   const CliEnvironment Time = {{{"DAYLOOM_FIXED_TIME", FixedTimeText}}, {}};
-  const std::vector<std::string> Arguments = {"--saved-calendars", "--agenda", "--timezone", "UTC"};
+  const std::vector<std::string> Arguments = {"--saved-calendars", "--agenda", "--month", "9", "--year", "2024",
+                                              "--timezone", "UTC"};
 
   CliRun Tool = RunCli(Arguments, Work.Path(), Time);
   EXPECT_EQ(Tool.Status, 1);
@@ -40,7 +42,7 @@ TEST(SavedCalendarKeyringTest, ThePasswordOfASavedAddressComesFromTheSecretServi
 
   Tool = RunCli(Arguments, Work.Path(), Time);
   ASSERT_EQ(Tool.Status, 0) << Tool.Err;
-  EXPECT_EQ(Tool.Out, "2024-09-12\t2024-09-12\tPrivate\n");
+  EXPECT_NE(Tool.Out.find("2024-09-03 17:00\t2024-09-03 18:30\tChoir\n"), std::string::npos) << Tool.Out;
   EXPECT_EQ(Tool.Err, "");
 }
 

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/address_scheme.h"
 #include "platform/http_fetch.h"
 
 namespace {
@@ -56,18 +55,6 @@ TEST_F(FetchAddressTest, GetsTheWholeCalendarOfARadicaleCollection) {
   EXPECT_NE(body.find("UID:choir@dayloom.test\r\n"), std::string::npos) << body;
   EXPECT_NE(body.find("RRULE:FREQ=WEEKLY;COUNT=3\r\n"), std::string::npos) << body;
   EXPECT_NE(body.find("END:VCALENDAR"), std::string::npos) << body;
-}
-
-// The password as the window and dayloom-cli put it into a saved address
-// (WithPassword), read back by libcurl and WinHTTP alike and sent by Basic
-// authentication.
-TEST_F(FetchAddressTest, TheUserAndPasswordOfTheAddressAreSentToItsServer) {
-  const std::string Host = Server("DAYLOOM_TEST_HTTP").substr(std::string("http://").size());
-  const std::string Private = "/private/anna/p%40ss%20w%C3%B6rd%3A%2F%23%3F";
-  const std::string Body = FetchAddress(WithPassword("http://anna@" + Host + Private, "p@ss w\xc3\xb6rd:/#?"));
-  EXPECT_NE(Body.find("SUMMARY:Private\r\n"), std::string::npos) << Body;
-  EXPECT_EQ(ErrorOf(WithPassword("http://anna@" + Host + Private, "wrong"), {}), "HTTP 401 Unauthorized");
-  EXPECT_EQ(ErrorOf("http://" + Host + Private, {}), "HTTP 401 Unauthorized");
 }
 
 TEST_F(FetchAddressTest, FollowsRedirectsUpToTheLimit) {

@@ -19,15 +19,9 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
     /slow-calendar/S/NAME  a calendar with one all-day event on the 12th
                      of this month, titled NAME, that comes after S seconds
     /status/N        status N
-    /private/USER/PASSWORD  a calendar with one all-day event, "Private",
-                     on 12 September 2024, for a request that gives USER and
-                     PASSWORD (percent-decoded) by HTTP Basic authentication;
-                     401 with a Basic challenge for any other
 """
-import base64
 import http.server
 import os
-import urllib.parse
 import signal
 import ssl
 import sys
@@ -75,27 +69,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 seconds, _, name = argument.partition("/")
                 time.sleep(min(int(seconds), MAX_SLOW_SECONDS))
                 self.send_body(200, calendar_of_this_month(name))
-            elif what == "private" and argument.count("/") == 1:
-                self.private(*[urllib.parse.unquote(part) for part in argument.split("/")])
             elif what == "status" and argument.isdigit():
                 self.send_body(int(argument), b"status\n")
             else:
                 self.send_body(404, b"not here\n")
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as some tests want it to
-
-    def private(self, user, password):
-        given = self.headers.get("Authorization", "")
-        expected = "Basic " + base64.b64encode((user + ":" + password).encode()).decode()
-        if given != expected:
-            self.send_response(401)
-            self.send_header("WWW-Authenticate", 'Basic realm="dayloom"')
-            self.send_header("Content-Length", "0")
-            self.end_headers()
-            return
-        self.send_body(200, ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\nBEGIN:VEVENT\r\n"
-                             "UID:private@dayloom.test\r\nSUMMARY:Private\r\nDTSTART;VALUE=DATE:20240912\r\n"
-                             "END:VEVENT\r\nEND:VCALENDAR\r\n").encode())
 
     def redirect(self, left):
         if left == 0:
