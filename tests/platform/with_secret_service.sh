@@ -3,15 +3,16 @@
 # of its own (dbus-run-session) with a Secret Service, gnome-keyring's,
 # whose login keyring it makes in a home of its own under WORK (emptied
 # first), unlocked with a password of the test's; the daemon is ended
-# after. The exit status is COMMAND's.
+# after; DAYLOOM_TEST_SECRET_SERVICE=1 tells COMMAND so. The exit status is
+# COMMAND's.
 set -eu
 work=$1
 shift
 rm -rf "$work"
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/home/data" \
-  XDG_CONFIG_HOME="$work/home/config"
+export DAYLOOM_TEST_SECRET_SERVICE=1 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
 exec dbus-run-session -- sh -c '
   printf %s test-login-password | gnome-keyring-daemon --foreground --unlock --components=secrets \
     >"$HOME/keyring.log" 2>&1 &

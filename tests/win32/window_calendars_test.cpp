@@ -2,7 +2,8 @@
 // OLE drops them (WM_DROPFILES with a wide file list), files and addresses
 // dragged through OLE as Explorer and browsers drag them (data objects
 // made by OLE from the clipboard), and their names in the title. What the
-// form logic decides about them is tested with it (tests/form).
+// form logic decides about them is tested with it (tests/form). Each test
+// starts without a kept list of calendars, which they all join.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -109,8 +110,7 @@ class WindowCalendarsTest : public ::testing::Test {
   void Drop(const std::vector<std::wstring>& Paths) {
     SendMessageW(Form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(Paths)), 0);
   }
-  // Before the window, which reads the list of calendars kept.
-  const testing_support::FreshSettings Settings;
+  testing_support::FreshSettings Settings;
   TForm1 Form{GetModuleHandleA(nullptr)};
 };
 
@@ -178,7 +178,7 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
-    const testing_support::FreshSettings CaseSettings;  // a window with no calendars kept
+    const testing_support::FreshSettings CaseSettings;
     TForm1 Window(GetModuleHandleA(nullptr));
     IDataObject* Data = DataObjectOf(Window.Handle(), Case.Dragged);
     ASSERT_NE(Data, nullptr);
