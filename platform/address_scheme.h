@@ -7,6 +7,7 @@
 // Header only: the fetcher's own library, in the events module, has it
 // without the platform library.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,4 +68,112 @@ inline std::string WithoutPassword(std::string_view Address) {
   const auto [Start, Length] = PasswordSpan(Address);
   if (Start == std::string_view::npos) return std::string(Address);
   return std::string(Address.substr(0, Start)) + "***" + std::string(Address.substr(Start + Length));
+}
+
+// Text with each "%XX" turned into the byte it stands for; a "%" not
+// followed by two hexadecimal digits stays as it is.
+inline std::string PercentDecoded(std::string_view Text) {
+  const auto Digit = [](char C) -> int {
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    return -1;
+  };
+  std::string Decoded;
+  for (std::size_t Index = 0; Index < Text.size(); ++Index) {
+    const int High = Text[Index] == '%' && Index + 2 < Text.size() ? Digit(Text[Index + 1]) : -1;
+    const int Low = High >= 0 ? Digit(Text[Index + 2]) : -1;
+    if (Low < 0) {
+      Decoded += Text[Index];
+      continue;
+    }
+    Decoded += static_cast<char>(High * 16 + Low);
+    Index += 2;
+  }
+  return Decoded;
+}
+
+// Where an address's password part ":password" lies, to be taken out of
+// it: {the ':', up to the '@'}, or {npos, 0} when it has none. An address
+// whose authority (up to the first '/', '?' or '#') holds an '@' is split
+// as RFC 3986 reads it (the user information up to the last '@', the
+// password after its first ':'), which keeps a path that holds an '@' (a
+// CalDAV collection named by an e-mail address) whole, and so is one whose
+// authority is a host and a port. One that is neither, a password pasted
+// with an unencoded '/', '?' or '#', is split where PasswordSpan finds it.
+inline std::pair<std::size_t, std::size_t> PasswordPartSpan(std::string_view Address) {
+  constexpr std::pair<std::size_t, std::size_t> None{std::string_view::npos, 0};
+  if (AddressScheme(Address).empty()) return None;
+  const std::size_t Start = Address.find("://") + 3;
+  const std::string_view Authority = Address.substr(Start, Address.find_first_of("/?#", Start) - Start);
+  const std::size_t At = Authority.rfind('@');
+  if (At != std::string_view::npos) {
+    const std::size_t Colon = Authority.substr(0, At).find(':');
+    if (Colon == std::string_view::npos) return None;
+    return {Start + Colon, At - Colon};
+  }
+  const std::size_t PortColon = Authority.rfind(':');
+  const std::string_view Port = PortColon == std::string_view::npos ? "" : Authority.substr(PortColon + 1);
+  if (Port.find_first_not_of("0123456789") == std::string_view::npos) return None;
+  const auto [Password, Length] = PasswordSpan(Address);
+  if (Password == std::string_view::npos) return None;
+  return {Password - 1, Length + 1};
+}
+
+// Address taken apart for keeping: the address with its password part
+// removed ("https://anna:pw@h/x" gives "https://anna@h/x"), and the
+// password percent-decoded ("pw"); none when it has no password.
+struct TAddressAndPassword {
+  std::string Address;
+  std::optional<std::string> Password;
+};
+
+inline TAddressAndPassword SplitPassword(std::string_view Address) {
+  const auto [Start, Length] = PasswordPartSpan(Address);
+  if (Start == std::string_view::npos) return {std::string(Address), std::nullopt};
+  return {std::string(Address.substr(0, Start)) + std::string(Address.substr(Start + Length)),
+          PercentDecoded(Address.substr(Start + 1, Length - 1))};
+}
+
+// Address without its password part: the key under which the window's
+// list and the keyring keep it.
+inline std::string WithoutPasswordPart(std::string_view Address) { return SplitPassword(Address).Address; }
+
+// Where the '@' after the user name of Address, which has no password,
+// lies; npos when it has no user name.
+inline std::size_t UserNameEnd(std::string_view Address) {
+  if (AddressScheme(Address).empty()) return std::string_view::npos;
+  const std::size_t Start = Address.find("://") + 3;
+  const std::size_t At = Address.substr(Start, Address.find_first_of("/?#", Start) - Start).rfind('@');
+  return At == std::string_view::npos || At == 0 ? std::string_view::npos : Start + At;
+}
+
+// Address with Password as its password, percent-encoded for the user
+// information (every byte but letters, digits and "-._~"), so that libcurl
+// and WinHTTP read it back as it is given; a password Address had goes.
+// An address without a user name is given back as it is.
+inline std::string WithPassword(std::string_view Address, std::string_view Password) {
+  std::string Bare = WithoutPasswordPart(Address);
+  const std::size_t At = UserNameEnd(Bare);
+  if (At == std::string_view::npos) return Bare;
+  std::string Encoded = ":";
+  constexpr char Digits[] = "0123456789ABCDEF";
+  for (const char C : Password) {
+    const auto Byte = static_cast<unsigned char>(C);
+    const bool Unreserved = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-' ||
+                            C == '.' || C == '_' || C == '~';
+    if (Unreserved) {
+      Encoded += C;
+    } else {
+      Encoded += {'%', Digits[Byte >> 4], Digits[Byte & 0xF]};
+    }
+  }
+  return Bare.insert(At, Encoded);
+}
+
+// Whether Address is an http, https or webcal address with a user name and
+// no password, whose password the keyring or the user must give.
+inline bool NeedsPassword(std::string_view Address) {
+  return IsFetchedScheme(AddressScheme(Address)) && !SplitPassword(Address).Password &&
+         UserNameEnd(Address) != std::string_view::npos;
 }

@@ -1,7 +1,6 @@
 #include "calendar/form/calendar_sources.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -9,7 +8,6 @@
 
 #include "calendar/form/window_description.h"
 #include "platform/address_scheme.h"
-#include "platform/hex.h"
 #include "platform/visible_text.h"
 
 namespace {
@@ -41,23 +39,6 @@ std::optional<TUrlParts> UrlParts(std::string_view Item) {
   const std::string_view AfterAuthority = Rest.substr(AuthorityEnd);
   return TUrlParts{std::move(Scheme), Rest.substr(0, AuthorityEnd),
                    AfterAuthority.substr(0, std::min(AfterAuthority.find_first_of("?#"), AfterAuthority.size()))};
-}
-
-// Text with each "%XX" turned into the byte it stands for; a "%" not
-// followed by two hexadecimal digits stays as it is.
-std::string PercentDecoded(std::string_view Text) {
-  std::string Decoded;
-  for (std::size_t Index = 0; Index < Text.size(); ++Index) {
-    if (Text[Index] == '%' && Index + 2 < Text.size()) {
-      if (const std::optional<std::uint32_t> Byte = ParseHex(Text.substr(Index + 1, 2))) {
-        Decoded += static_cast<char>(*Byte);
-        Index += 2;
-        continue;
-      }
-    }
-    Decoded += Text[Index];
-  }
-  return Decoded;
 }
 
 // The host of an authority, without the user, the password and the port.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "calendar/engine/RGB2HTML.h"
 #include "calendar/engine/calendar_file.h"
@@ -15,6 +17,7 @@
 #include "calendar/form/error_box.h"
 #include "calendar/form/year_field.h"
 #include "calendar/settings/reg.h"
+#include "platform/address_scheme.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -42,13 +45,56 @@ void WarnOnStandardError(const std::string& Warning) {
   std::cerr << "dayloom: warning: " << VisibleText(Warning) << '\n';
 }
 
+// The sources of the ticked calendars of List, in its order.
+std::vector<std::string> TickedSources(const std::vector<TSavedCalendar>& List) {
+  std::vector<std::string> Sources;
+  for (const TSavedCalendar& Calendar : List)
+    if (Calendar.Shown) Sources.push_back(Calendar.Source);
+  return Sources;
+}
+
+// Adds Source to List, ticked, or ticks it where List has it; whether that
+// changed the list.
+bool AddTicked(std::vector<TSavedCalendar>& List, const std::string& Source) {
+  const auto Found = std::ranges::find(List, Source, &TSavedCalendar::Source);
+  if (Found == List.end()) {
+    List.push_back({Source, true});
+    return true;
+  }
+  if (Found->Shown) return false;
+  Found->Shown = true;
+  return true;
+}
+
+TSavedCalendar& RowOf(std::vector<TSavedCalendar>& List, std::size_t Index) {
+  if (Index >= List.size())
+    throw EInvalidOperation("The list of calendars has no row " + std::to_string(Index + 1));
+  return List[Index];
+}
+
+// Whether the keyring may hold a password for Source.
+bool MayHavePassword(const std::string& Source) {
+  return IsFetchedScheme(AddressScheme(Source)) && UserNameEnd(Source) != std::string::npos;
+}
+
+std::string WithoutBlanks(const std::string& Text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  const std::size_t First = Text.find_first_not_of(Blanks);
+  if (First == std::string::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+}
+
 }  // namespace
 
-TFormLogic::TFormLogic(TFormView& View, TEventReader Reader) : TComponent(nullptr), FView(View), FReader(Reader) {}
+TFormLogic::TFormLogic(TFormView& View, TEventReader Reader, TKeyring Keyring)
+    : TComponent(nullptr), FView(View), FReader(Reader), FKeyring(std::move(Keyring)) {}
 
 void TFormLogic::Run(THandler Handler) {
-  RunGuarded([this, Handler] { (this->*Handler)(); },
-             [this](const std::string& Message) { FView.ErrorBox(ApplicationTitle, ErrorBoxText(Message)); });
+  Run([this, Handler] { (this->*Handler)(); });
+}
+
+void TFormLogic::Run(const std::function<void()>& Handler) {
+  RunGuarded(Handler, [this](const std::string& Message) { FView.ErrorBox(ApplicationTitle, ErrorBoxText(Message)); });
 }
 
 void TFormLogic::Activated() {
@@ -91,6 +137,9 @@ void TFormLogic::FormCreate() {
   FMakerSiteAddress = ::MakerSiteAddress;
   FWeekendColor = DefaultWeekendColor;
   FView.SetStatusTexts(MakerNotice, FMakerSiteAddress);
+  FSavedCalendars = ReadSavedCalendars();
+  FCalendars = TickedSources(FSavedCalendars);
+  if (!FCalendars.empty()) FView.SetCaption(WindowCaption(FCalendars));
 }
 
 void TFormLogic::FormActivate() {
@@ -125,7 +174,9 @@ void TFormLogic::Button3Click() {
 void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
   const TBusyWindow Busy(FView, !FCalendars.empty());
   CalendarOptions Options;
-  Options.Events = ReadCalendars(Calendar);
+  std::optional<TEventList> Events = ReadCalendars(Calendar);
+  if (!Events) return;  // a password box cancelled: the user chose to stop
+  Options.Events = std::move(*Events);
   ShraniImenaDnevov();
   ShraniImenaMesecev();
   const CalendarLook Look{FWeekendColor, TextWidthInWindowFont, &FView.WeekendTile(), this, {}};
@@ -133,35 +184,110 @@ void TFormLogic::WriteAndOpen(const CalendarRequest& Calendar) {
   OpenDocument(WriteCalendarFile(Calendar, FNames, Look, Folder, Options));
 }
 
-TEventList TFormLogic::ReadCalendars(const CalendarRequest& Calendar) const {
-  if (FCalendars.empty()) return {};
+std::optional<TEventList> TFormLogic::ReadCalendars(const CalendarRequest& Calendar) {
+  if (FCalendars.empty()) return TEventList{};
   if (FReader.ReadEvents == nullptr || FReader.IsKnownTimeZone == nullptr)
     throw EInvalidOperation("This window cannot read calendars");
+  // The passwords are asked for, if need be, before anything is read.
+  std::vector<std::string> Sources;
+  for (const std::string& Address : FCalendars) {
+    std::optional<std::string> Source = SourceToRead(Address);
+    if (!Source) return std::nullopt;
+    Sources.push_back(std::move(*Source));
+  }
   const TWaitCursor Waiting(FView);
   // The window prints one month, in the system's zone.
-  const TEventQuery Query = DocumentEventsQuery({FCalendars, std::nullopt, Calendar.Year, Calendar.Month + 1, 1},
+  const TEventQuery Query = DocumentEventsQuery({Sources, std::nullopt, Calendar.Year, Calendar.Month + 1, 1},
                                                 FReader.IsKnownTimeZone, WarnOnStandardError);
   return FReader.ReadEvents(Query, WarnOnStandardError);
+}
+
+std::optional<std::string> TFormLogic::SourceToRead(const std::string& Address) {
+  if (!NeedsPassword(Address)) return Address;
+  std::optional<std::string> Password;
+  if (const auto Kept = FPasswords.find(Address); Kept != FPasswords.end()) Password = Kept->second;
+  if (!Password) Password = FKeyring.Find(Address);
+  if (!Password) {
+    Password = FView.AskPassword(Address);
+    if (!Password) return std::nullopt;
+    KeepPassword(Address, *Password);
+  }
+  return WithPassword(Address, *Password);
+}
+
+void TFormLogic::KeepPassword(const std::string& Address, const std::string& Password) {
+  if (FKeyring.Store(Address, Password)) {
+    FPasswords.erase(Address);
+  } else {
+    FPasswords[Address] = Password;
+  }
 }
 
 void TFormLogic::OpenCalendars(const std::vector<std::string>& Items) {
   std::vector<std::string> Sources;
   std::ranges::transform(Items, std::back_inserter(Sources), CalendarSource);
-  AddCalendars(Sources);
+  Run([this, &Sources] { AddCalendars(Sources); });
 }
 
 bool TFormLogic::DropCalendars(const std::vector<std::string>& Items) {
   const std::vector<std::string> Sources = DroppedCalendars(Items);
-  AddCalendars(Sources);
+  Run([this, &Sources] { AddCalendars(Sources); });
   return !Sources.empty();
 }
 
 void TFormLogic::AddCalendars(const std::vector<std::string>& Sources) {
-  const std::size_t Before = FCalendars.size();
-  for (const std::string& Source : Sources)
-    if (std::ranges::find(FCalendars, Source) == FCalendars.end()) FCalendars.push_back(Source);
-  if (FCalendars.size() != Before) FView.SetCaption(WindowCaption(FCalendars));
+  bool Changed = false;
+  for (const std::string& Source : Sources) {
+    const TAddressAndPassword Parts = SplitPassword(Source);
+    if (Parts.Password) KeepPassword(Parts.Address, *Parts.Password);
+    Changed = AddTicked(FSavedCalendars, Parts.Address) || Changed;
+  }
+  if (Changed) ListChanged();
 }
+
+void TFormLogic::ListChanged() {
+  FCalendars = TickedSources(FSavedCalendars);
+  FView.SetCaption(WindowCaption(FCalendars));
+  WriteSavedCalendars(FSavedCalendars);
+}
+
+void TFormLogic::AddCalendarFile(const std::string& Path) {
+  const std::string Source = CalendarSource(Path);
+  if (!Source.empty() && AddTicked(FSavedCalendars, Source)) ListChanged();
+}
+
+void TFormLogic::AddCalendarAddress(const std::string& Address, const std::string& Password) {
+  const std::string Text = WithoutBlanks(Address);
+  if (Text.empty()) throw Exception("No calendar address was given");
+  const std::string Scheme = AddressScheme(Text);
+  if (!IsFetchedScheme(Scheme) || Text.size() == Scheme.size() + 3)
+    throw Exception("\"" + WithoutPassword(Text) + "\" is not an http, https or webcal address");
+  const TAddressAndPassword Parts = SplitPassword(Text);
+  const std::optional<std::string> Given = Password.empty() ? Parts.Password : Password;
+  if (Given) {
+    if (UserNameEnd(Parts.Address) == std::string::npos)
+      throw Exception("The address " + Parts.Address + " has no user name to go with the password");
+    KeepPassword(Parts.Address, *Given);
+  }
+  if (AddTicked(FSavedCalendars, Parts.Address)) ListChanged();
+}
+
+void TFormLogic::SetCalendarShown(std::size_t Index, bool Shown) {
+  TSavedCalendar& Calendar = RowOf(FSavedCalendars, Index);
+  if (Calendar.Shown == Shown) return;
+  Calendar.Shown = Shown;
+  ListChanged();
+}
+
+void TFormLogic::RemoveCalendar(std::size_t Index) {
+  const std::string Source = RowOf(FSavedCalendars, Index).Source;
+  FSavedCalendars.erase(FSavedCalendars.begin() + static_cast<std::ptrdiff_t>(Index));
+  FPasswords.erase(Source);
+  if (MayHavePassword(Source)) FKeyring.Forget(Source);
+  ListChanged();
+}
+
+void TFormLogic::Button6Click() { FView.ShowCalendarsDialog(); }
 
 void TFormLogic::Button5Click() {
   const std::optional<int> Chosen = FView.PickColor(FChooserColor);

@@ -73,4 +73,19 @@ class TFormView {
   // Drops the clicks and key presses that reached the window and wait to
   // be handled.
   virtual void DiscardPendingInput() {}
+
+  // The window's list of calendars (TFormLogic::SavedCalendars).
+  // The "Calendars" dialog, modal, opened by Button6: the list as rows, each
+  // with its tick (Shown), its name (CalendarShortName) and its source,
+  // and the buttons "Add file...", "Add address...", "Remove" and "Close".
+  // Each change the user makes goes at once, through TFormLogic::Run, to
+  // AddCalendarFile, AddCalendarAddress, SetCalendarShown or RemoveCalendar,
+  // after which the dialog shows the list again as SavedCalendars() gives it.
+  virtual void ShowCalendarsDialog() {}
+  // Asks, in a modal box, for the password of a calendar address; Address
+  // is shown as it is, without any password. Nothing when cancelled.
+  virtual std::optional<std::string> AskPassword(const std::string& Address) {
+    static_cast<void>(Address);
+    return std::nullopt;
+  }
 };

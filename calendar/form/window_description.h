@@ -36,6 +36,7 @@ enum TControlId : int {
   IdStatusBar1,
   IdImage2,
   IdButton3,
+  IdButton6,  // "Calendars...", added after the designed controls: the window's list of calendars
 };
 
 enum class TControlKind {
@@ -133,6 +134,10 @@ inline constexpr TControlDescription Form1Controls[] = {
      .Caption = "Create and view", .TabOrder = 0},
     {.Id = IdStatusBar1, .Name = "StatusBar1", .Kind = TControlKind::StatusBar, .Place = {0, 353, 365, 19},
      .Link = true},
+    // Not of the designed window: the list of calendars, in the free room
+    // left of "Create and view", last in the tab order.
+    {.Id = IdButton6, .Name = "Button6", .Kind = TControlKind::Button, .Place = {8, 319, 113, 25},
+     .Caption = "Calendars...", .TabOrder = 8},
     // Never shown: the weekend tile the PDF calendar draws, and the button
     // whose click makes the PDF calendar.
     {.Id = IdImage2, .Name = "Image2", .Kind = TControlKind::Picture, .Place = {16, 56, 105, 137}, .Visible = false},

@@ -7,6 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "calendar/settings/calendar_list.h"
 
 // The key holding the program's settings, under HKEY_CURRENT_USER.
 inline constexpr char SettingsKey[] = "Software\\Norvane\\Dayloom";
@@ -36,6 +39,9 @@ class TStoredSettings {
   // As ReadRegInteger reads it, from what was read; a missing key gives
   // Default. Raises ERegistryException as ReadRegInteger does.
   int ReadInteger(const std::string& KeyPath, const std::string& ValueName, int Default) const;
+  // The window's list of calendars as ReadSavedCalendars reads it
+  // (calendar_list.h), from what was read; empty without it.
+  std::vector<TSavedCalendar> SavedCalendars() const;
 
   // "<file>: <reason>" when the settings file exists but could not be read
   // whole or is no registry file; empty otherwise. What could not be read

@@ -241,3 +241,12 @@ bool TRegistryFile::SetValue(std::string_view KeyPath, const TRegistryValue& Val
                 TLine{TLineKind::Value, std::move(*text), {}, std::nullopt, Value});
   return true;
 }
+
+bool TRegistryFile::DeleteValue(std::string_view KeyPath, std::string_view Name) {
+  std::vector<std::size_t> found;
+  ForEachValueIn(KeyPath, [&](std::size_t i) {
+    if (EqualsNoCase(FLines[i].Value.Name, Name)) found.push_back(i);
+  });
+  for (auto i = found.rbegin(); i != found.rend(); ++i) FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(*i));
+  return !found.empty();
+}

@@ -52,6 +52,10 @@ class TRegistryFile {
   // keeps the case of its stored name. False when the value or the key
   // cannot be written as a line.
   bool SetValue(std::string_view KeyPath, const TRegistryValue& Value);
+  // Takes the value's line, or its lines where the name is written more
+  // than once, out of the key's sections; every other line stays as it
+  // was. False when the key holds no such value.
+  bool DeleteValue(std::string_view KeyPath, std::string_view Name);
 
  private:
   enum class TLineKind { Header, Section, Value, Other };

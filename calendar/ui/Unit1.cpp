@@ -21,6 +21,7 @@
 #include "calendar/form/calendar_sources.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
+#include "calendar/ui/calendars_dialog.h"
 #include "calendar/ui/color_dialog.h"
 #include "calendar/ui/image_control.h"
 #include "calendar/ui/pending_input.h"
@@ -28,7 +29,8 @@
 #include "calendar/ui/push_button.h"
 #include "calendar/ui/spin_edit.h"
 #include "calendar/ui/status_bar.h"
-#include "calendar/ui/window_font.h"
+#include "calendar/ui/window_look.h"
+#include "platform/keyring.h"
 
 namespace {
 
@@ -95,18 +97,17 @@ std::vector<std::string> DraggedItems(const QMimeData& Data) {
 }  // namespace
 
 TForm1::TForm1(QWidget* Parent)
-    : QWidget(Parent), FMessageBoxes(StandardMessageBoxes()), FLogic(*this, {&IsKnownTimeZone, &ReadEvents}) {
+    : QWidget(Parent),
+      FMessageBoxes(StandardMessageBoxes()),
+      FCalendarQuestions(StandardCalendarQuestions()),
+      FLogic(*this, {&IsKnownTimeZone, &ReadEvents}, SystemKeyring()) {
   setObjectName(Text(Form1Description.Name));
   setWindowTitle(Text(Form1Description.Caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(Form1Description.ClientWidth, Form1Description.ClientHeight);
   move(Form1Description.Left, Form1Description.Top);
-  setFont(WindowFont());
-  QPalette Colors = palette();
-  Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
-  setPalette(Colors);
-  setAutoFillBackground(true);
+  UseWindowLook(*this);
 
   setAcceptDrops(true);
 
@@ -150,6 +151,7 @@ void TForm1::CreateControls() {
   CheckBox3 = Control<QCheckBox>(IdCheckBox3);
   Button1 = Control<QPushButton>(IdButton1);
   StatusBar1 = Control<TStatusBar>(IdStatusBar1);
+  Button6 = Control<QPushButton>(IdButton6);
   Image2 = Control<TImage>(IdImage2);
   Button3 = Control<QPushButton>(IdButton3);
   Image1->SetPicture(MakeBanner());
@@ -170,6 +172,7 @@ void TForm1::BindEvents() {
   connect(Button1, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button1Click); });
   connect(Button3, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button3Click); });
   connect(Button5, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button5Click); });
+  connect(Button6, &QPushButton::clicked, this, [this] { FLogic.Run(&TFormLogic::Button6Click); });
   connect(Image1, &TImage::Clicked, this, [this] { FLogic.Run(&TFormLogic::Image1Click); });
   connect(StatusBar1, &TStatusBar::Clicked, this, [this] { FLogic.Run(&TFormLogic::StatusBar1Click); });
 }
@@ -264,3 +267,12 @@ void TForm1::SetButton1Enabled(bool Enabled) {
 }
 
 void TForm1::DiscardPendingInput() { DropPendingInput(); }
+
+void TForm1::ShowCalendarsDialog() {
+  TCalendarsDialog Dialog(FLogic, FCalendarQuestions, this);
+  Dialog.exec();
+}
+
+std::optional<std::string> TForm1::AskPassword(const std::string& Address) {
+  return FCalendarQuestions.AskPassword(this, Address);
+}

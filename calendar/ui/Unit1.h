@@ -11,6 +11,7 @@
 #include "calendar/form/form_logic.h"
 #include "calendar/form/form_view.h"
 #include "calendar/form/window_description.h"
+#include "calendar/ui/calendar_questions.h"
 #include "calendar/ui/message_boxes.h"
 
 class QCheckBox;
@@ -43,6 +44,8 @@ class TForm1 : public QWidget, private TFormView {
   QCheckBox* CheckBox3 = nullptr;
   QPushButton* Button1 = nullptr;
   TStatusBar* StatusBar1 = nullptr;
+  // "Calendars...", the window's list of calendars.
+  QPushButton* Button6 = nullptr;
   // Never shown.
   TImage* Image2 = nullptr;
   QPushButton* Button3 = nullptr;
@@ -54,6 +57,8 @@ class TForm1 : public QWidget, private TFormView {
 
   // Tests answer the message boxes in the user's place.
   void SetMessageBoxes(TMessageBoxes Boxes) { FMessageBoxes = std::move(Boxes); }
+  // And the questions about calendars: a file, an address, a password.
+  void SetCalendarQuestions(TCalendarQuestions Questions) { FCalendarQuestions = std::move(Questions); }
 
  protected:
   void changeEvent(QEvent* Event) override;
@@ -89,8 +94,11 @@ class TForm1 : public QWidget, private TFormView {
   void SetWaitCursor(bool Waiting) override;
   void SetButton1Enabled(bool Enabled) override;
   void DiscardPendingInput() override;
+  void ShowCalendarsDialog() override;
+  std::optional<std::string> AskPassword(const std::string& Address) override;
 
   TMessageBoxes FMessageBoxes;
+  TCalendarQuestions FCalendarQuestions;
   // Whether "Create and view" had the focus when it was greyed.
   bool FButton1HadFocus = false;
   TFormLogic FLogic;

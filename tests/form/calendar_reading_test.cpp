@@ -53,8 +53,10 @@ std::vector<std::string> EventsOnDay(const std::string& Html, int Day) {
 
 class CalendarReadingTest : public FormTest {
  protected:
-  // Starts a window for September 2024 with Sources, as `dayloom SOURCE...`.
+  // Starts a window for September 2024 with Sources, as `dayloom SOURCE...`,
+  // and with no list of calendars kept from an earlier case.
   void StartWith(const std::vector<std::string>& Sources) {
+    WriteSavedCalendars({});
     NewWindow({&IsKnownTimeZone, &ReadEvents});
     Window->Logic.OpenCalendars(Sources);
     Window->Logic.Activated();

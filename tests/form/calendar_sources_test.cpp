@@ -144,10 +144,9 @@ TEST_F(CalendarsOfARunTest, StartedWithCalendarsAndGivenMoreByDropsTheCaptionFol
   EXPECT_EQ(Window->Captions.size(), 1u);
 
   // The file already there is not taken twice, which would print its
-  // events twice.
+  // events twice. An address is kept without its password.
   EXPECT_TRUE(Window->Logic.DropCalendars({"https://ana:secret@example.org/", "/home/ana/family.ics"}));
-  EXPECT_EQ(Window->Logic.Calendars(),
-            (std::vector<std::string>{"/home/ana/family.ics", "https://ana:secret@example.org/"}));
+  EXPECT_EQ(Window->Logic.Calendars(), (std::vector<std::string>{"/home/ana/family.ics", "https://ana@example.org/"}));
   EXPECT_EQ(Window->Captions, (std::vector<std::string>{"Dayloom - family.ics", "Dayloom - 2 calendars"}));
 
   EXPECT_TRUE(Window->Logic.DropCalendars({"file:///home/ana/family.ics"}));
@@ -155,8 +154,8 @@ TEST_F(CalendarsOfARunTest, StartedWithCalendarsAndGivenMoreByDropsTheCaptionFol
   EXPECT_EQ(Window->Captions.size(), 2u);
 
   Window->Logic.OpenCalendars({"-", "work.ical"});
-  EXPECT_EQ(Window->Logic.Calendars(), (std::vector<std::string>{"/home/ana/family.ics",
-                                                                 "https://ana:secret@example.org/", "./-", "work.ical"}));
+  EXPECT_EQ(Window->Logic.Calendars(), (std::vector<std::string>{"/home/ana/family.ics", "https://ana@example.org/",
+                                                                 "./-", "work.ical"}));
   EXPECT_EQ(Window->Captions.back(), "Dayloom - 4 calendars");
 }
 

@@ -50,6 +50,8 @@ const DesignedControl Designed[] = {
      "Create as PDF instead of HTML", true},
     {IdButton1, "Button1", TControlKind::Button, "", {208, 319, 137, 25}, "Create and view", true},
     {IdStatusBar1, "StatusBar1", TControlKind::StatusBar, "", {0, 353, 365, 19}, "", true},
+    // Added to the design: the window's list of calendars.
+    {IdButton6, "Button6", TControlKind::Button, "", {8, 319, 113, 25}, "Calendars...", true},
     {IdImage2, "Image2", TControlKind::Picture, "", {16, 56, 105, 137}, "", false},
     {IdButton3, "Button3", TControlKind::Button, "", {272, 194, 75, 25}, "Button3", false},
 };
@@ -105,7 +107,7 @@ TEST(WindowDescriptionTest, ListsHoldTheEnglishMonthsAndTheTwoWeekStarts) {
 
 TEST(WindowDescriptionTest, TabGoesFromCreateAndViewThroughTheChoicesInTheOrderTheyAreMade) {
   const TControlId Expected[] = {IdButton1,   IdCombo2,    IdSpinEdit1, IdCombo1,
-                                 IdCheckBox1, IdCheckBox2, IdCheckBox3, IdButton5};
+                                 IdCheckBox1, IdCheckBox2, IdCheckBox3, IdButton5, IdButton6};
   EXPECT_EQ(std::vector<TControlId>(Form1TabOrder.begin(), Form1TabOrder.end()),
             std::vector<TControlId>(std::begin(Expected), std::end(Expected)));
 }

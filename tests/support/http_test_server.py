@@ -19,7 +19,13 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
     /slow-calendar/S/NAME  a calendar with one all-day event on the 12th
                      of this month, titled NAME, that comes after S seconds
     /status/N        status N
+    /private/NAME    the calendar of /slow-calendar/0/NAME, given only to
+                     Basic authentication with the user and password of
+                     $DAYLOOM_TEST_BASIC_AUTH ("user:password"); else 401.
+                     Each answer is logged as "authorized NAME" or
+                     "refused NAME", never with what was sent
 """
+import base64
 import http.server
 import os
 import signal
@@ -71,10 +77,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(200, calendar_of_this_month(name))
             elif what == "status" and argument.isdigit():
                 self.send_body(int(argument), b"status\n")
+            elif what == "private":
+                self.private(argument)
             else:
                 self.send_body(404, b"not here\n")
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as some tests want it to
+
+    def private(self, name):
+        expected = os.environ.get("DAYLOOM_TEST_BASIC_AUTH", "")
+        given = self.headers.get("Authorization", "")
+        if expected and given == "Basic " + base64.b64encode(expected.encode()).decode():
+            self.log_message("authorized %s", name)
+            self.send_body(200, calendar_of_this_month(name))
+            return
+        self.log_message("refused %s", name)
+        self.send_response(401)
+        self.send_header("WWW-Authenticate", 'Basic realm="Dayloom tests"')
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def redirect(self, left):
         if left == 0:

@@ -99,7 +99,7 @@ TEST_F(WindowCalendarsTest, DroppedCalendarsAreAddedAndNamedInTheCaption) {
   EXPECT_EQ(Form->windowTitle(), "Dayloom - 3 calendars");
   EXPECT_EQ(Form->Logic().Calendars(),
             (std::vector<std::string>{Work.File("family.ics"),
-                                      "https://ana:secret@calendar.example.org/holidays/slovenia.ics",
+                                      "https://ana@calendar.example.org/holidays/slovenia.ics",
                                       "webcal://example.org/team/matches.ics"}));
 }
 

@@ -30,6 +30,11 @@ TForm1& WindowTest::MakeForm() {
                          [this](const std::string& Caption, const std::string& Text) {
                            Errors.push_back({Caption, Text});
                          }});
+  Form->SetCalendarQuestions({[this](QWidget*) { return FileToChoose; }, [this](QWidget*) { return AddressToType; },
+                              [this](QWidget*, const std::string& Address) {
+                                PasswordsAskedFor.push_back(Address);
+                                return PasswordToType;
+                              }});
   return *Form;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A main window made for one test: home, settings and documents in fresh
-// folders, a fixed clock, and the opener and the message boxes replaced by
+// folders, no session bus (so no keyring), a fixed clock, and the opener,
+// the message boxes and the questions about calendars replaced by
 // recorders.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,12 +44,20 @@ class WindowTest : public ::testing::Test {
   std::string DocumentFolder() const { return Documents.Path() + "/"; }
 
   testing_support::TempHome Home;
+  // A bus address where nothing listens: the window finds no Secret
+  // Service, and no test reaches the keyring of the user who runs it.
+  testing_support::ScopedEnv NoSessionBus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Home.ConfigHome() + "/no-bus"};
   testing_support::TempFolder Documents;
   std::vector<std::string> Opened;
   bool OpenerStarts = true;  // whether the desktop could start a program for what it was asked to open
   std::vector<ShownBox> Errors;
   std::vector<ShownBox> Informations;
   bool AnswerOk = true;
+  // The answers to the questions about calendars; nothing is a cancel.
+  std::optional<std::string> FileToChoose;
+  std::optional<TAddressAnswer> AddressToType;
+  std::optional<std::string> PasswordToType;
+  std::vector<std::string> PasswordsAskedFor;  // the addresses named
   std::unique_ptr<TForm1> Form;
 };
 

@@ -148,6 +148,9 @@ python3 "$(dirname "$0")/../support/http_test_server.py" "$work/http.port" 2>"$w
 pids+=($!)
 wait_for test -s "$work/http.port" || fail "the test server did not start"
 rm -f "$html" "$opened"
+# Each later start is given its calendar alone: the list the window kept
+# of the earlier ones goes.
+rm -f "$XDG_CONFIG_HOME/Norvane/registry.reg"
 "$work/program/dayloom" "http://127.0.0.1:$(cat "$work/http.port")/slow-calendar/3/slow.ics" >"$work/dayloom-slow.log" 2>&1 &
 program=$!
 pids+=($program)
@@ -174,7 +177,7 @@ wait "$program" || fail "the program with the slow calendar ended with status $?
 # A calendar that is not there: the title names it, Enter gives the error
 # box and no calendar is written or opened.
 echo "== dayloom $work/missing.ics"
-rm -f "$html" "$opened"
+rm -f "$html" "$opened" "$XDG_CONFIG_HOME/Norvane/registry.reg"
 "$work/program/dayloom" "$work/missing.ics" >"$work/dayloom-missing.log" 2>&1 &
 program=$!
 pids+=($program)

@@ -175,11 +175,16 @@ echo "the window with a calendar passed"
 # A calendar address that answers after three seconds: Enter on "Create
 # and view", then two clicks on it and Enter again while it reads. The
 # presses made meanwhile are dropped: one fetch, one viewer.
+# Each later start is given its calendar alone: the list the window kept
+# of the earlier ones goes.
+forget_calendars() { wine reg delete 'HKCU\Software\Norvane\Dayloom\Calendars' /f >/dev/null 2>&1 || true; }
+
 echo "== the program with a slow address, pressed three times"
 python3 "$(dirname "$0")/../support/http_test_server.py" "$work/http.port" 2>"$work/http.log" &
 pids+=($!)
 wait_for test -s "$work/http.port" || fail "the test server did not start"
 rm -f "$opened" "$html"
+forget_calendars
 wine "$work/program/Dayloom.exe" "http://127.0.0.1:$(cat "$work/http.port")/slow-calendar/3/slow.ics" \
   >"$work/dayloom-slow.log" 2>&1 &
 program=$!
@@ -216,6 +221,7 @@ for name in 'Fête' 'Семья' '家族'; do
     BEGIN:VEVENT "UID:$name@dayloom.test" DTSTAMP:20240801T000000Z "SUMMARY:$name" \
     "DTSTART;VALUE=DATE:${month}12" END:VEVENT END:VCALENDAR >"$ics"
   rm -f "$opened" "$html"
+  forget_calendars
   LC_ALL=C.UTF-8 WINEDEBUG=err+all wine "$work/program/Dayloom.exe" "$(windows_path "$ics")" \
     >"$work/dayloom-named.log" 2>&1 &
   program=$!
