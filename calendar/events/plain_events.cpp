@@ -48,6 +48,7 @@ std::optional<std::string_view> ValueAfter(std::string_view Line, std::size_t Na
 // A TEXT value unescaped as libical does it, for the escapes RFC 5545
 // names; nothing for any other backslash.
 std::optional<std::string> Unescaped(std::string_view Value) {
+  if (Value.find('\\') == None) return std::string(Value);
   std::string Text;
   Text.reserve(Value.size());
   for (std::size_t At = 0; At < Value.size(); ++At) {
