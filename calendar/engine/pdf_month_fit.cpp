@@ -248,20 +248,20 @@ std::size_t LostOf(const TMonthFit& Fit) {
 // loses some, the one found that loses fewest. A longer list takes height from
 // the grid, so its cells move more to it: in a month busy on every day, the
 // list gains little.
-TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+TMonthFit LeaveOut(const std::array<TFitCell, 42>& Cells, const TFitRoom& Room,
+                   const std::array<CellLines, 42>& Lines) {
   const int step = SmallestEventSize + 1;
-  const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
-  const RowHeights needs = Needs(Room, Cells, lines, step);
+  const RowHeights needs = Needs(Room, Cells, Lines, step);
   const int mostRows = std::max(
       0, (Room.LastBaseline - FootGap - Room.GridTop - std::accumulate(needs.begin(), needs.end(), 0, [](int Sum, int Need) {
             return Sum + std::min(Need, MinRowHeight);
           })) / step);
-  TMonthFit best = WithFootRows(Cells, Room, lines, needs, 0);
+  TMonthFit best = WithFootRows(Cells, Room, Lines, needs, 0);
   // A list that loses more three times running is taken to lose more the
   // longer it grows: the grid then gives more than the list takes.
   int worse = 0;
   for (int rows = 2; rows <= mostRows && LostOf(best) > 0 && worse < 3; ++rows) {
-    TMonthFit fit = WithFootRows(Cells, Room, lines, needs, rows);
+    TMonthFit fit = WithFootRows(Cells, Room, Lines, needs, rows);
     if (LostOf(fit) < LostOf(best)) {
       best = std::move(fit);
       worse = 0;
@@ -282,10 +282,11 @@ TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
   Writer.SetCodePage(Utf8CodePage);
   TMonthFit fit;
   bool fits = false;
+  std::array<CellLines, 42> lines;  // at the last size tried, which step 4 goes on with
   for (int size = EventTextSize; size >= SmallestEventSize && !fits; --size) {
     Writer.Font().Size = size;
     const int step = size + 1;
-    const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
+    lines = LinesOfCells(Writer, Cells, Room.LineWidth);
     const RowHeights needs = Needs(Room, Cells, lines, step);
     if (std::accumulate(needs.begin(), needs.end(), 0) > 6 * Room.RowHeight) continue;
     fit.TextSize = size;
@@ -294,10 +295,7 @@ TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
     ShowAll(fit, lines);
     fits = true;
   }
-  if (!fits) {
-    Writer.Font().Size = SmallestEventSize;
-    fit = LeaveOut(Writer, Cells, Room);
-  }
+  if (!fits) fit = LeaveOut(Cells, Room, lines);
   Writer.Font() = font;
   Writer.SetCodePage(codePage);
   return fit;
