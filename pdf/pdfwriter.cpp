@@ -53,14 +53,18 @@ int ScaledSize(int Pixels, double Factor) {
   return static_cast<int>(size);
 }
 
-// The sum of Bytes' widths in Font's standard font, in points; 0 for a
-// Face outside the table.
-double StandardTextWidth(const TPDFFont& Font, std::string_view Bytes) {
-  if (Font.Face >= std::size(StandardFontWidths)) return 0;
-  const std::uint16_t* widths = StandardFontWidths[Font.Face];
+// The sum of Bytes' widths in the standard font of Face, in thousandths
+// of its size; 0 for a Face outside the table.
+long long StandardThousandths(int Face, std::string_view Bytes) {
+  if (Face >= static_cast<int>(std::size(StandardFontWidths))) return 0;
+  const std::uint16_t* widths = StandardFontWidths[Face];
   long long thousandths = 0;
   for (const char byte : Bytes) thousandths += widths[static_cast<unsigned char>(byte)];
-  return static_cast<double>(thousandths) * Font.Size / 1000;
+  return thousandths;
+}
+
+double StandardTextWidth(const TPDFFont& Font, std::string_view Bytes) {
+  return static_cast<double>(StandardThousandths(Font.Face, Bytes)) * Font.Size / 1000;
 }
 
 }  // namespace
@@ -184,6 +188,11 @@ double TPrintPDF::TextWidth(const std::string& Text) const {
   if (IsPlainAscii(Text)) return StandardTextWidth(*FFont, Text);
   if (const auto shaped = FFontEmbedder.TextWidth(FFont->Face, FFont->Size, FCodePage, Text)) return *shaped;
   return StandardTextWidth(*FFont, StandardFontBytes(FFont->Face, FCodePage, Text).value_or(Text));
+}
+
+std::optional<long long> TPrintPDF::AsciiThousandths(std::string_view Text) const {
+  if (!IsPlainAscii(Text)) return std::nullopt;
+  return StandardThousandths(FFont->Face, Text);
 }
 
 bool TPrintPDF::DrawsInEmbeddedFont(const std::string& Text) const {
