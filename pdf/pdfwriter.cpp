@@ -5,10 +5,12 @@
 #include <iterator>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "pdf/pixel_rows.h"
 #include "pdf/standard_font_widths.h"
 #include "platform/clock.h"
+#include "platform/code_page.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/screen.h"
@@ -49,6 +51,20 @@ int ScaledSize(int Pixels, double Factor) {
   if (size <= static_cast<long double>(INT_MIN)) return INT_MIN;
   if (size >= static_cast<long double>(INT_MAX)) return INT_MAX;
   return static_cast<int>(size);
+}
+
+// The sum of Bytes' widths in the standard font of Face, in thousandths
+// of its size; 0 for a Face outside the table.
+long long StandardThousandths(int Face, std::string_view Bytes) {
+  if (Face >= static_cast<int>(std::size(StandardFontWidths))) return 0;
+  const std::uint16_t* widths = StandardFontWidths[Face];
+  long long thousandths = 0;
+  for (const char byte : Bytes) thousandths += widths[static_cast<unsigned char>(byte)];
+  return thousandths;
+}
+
+double StandardTextWidth(const TPDFFont& Font, std::string_view Bytes) {
+  return static_cast<double>(StandardThousandths(Font.Face, Bytes)) * Font.Size / 1000;
 }
 
 }  // namespace
@@ -166,13 +182,17 @@ void TPrintPDF::TextOut(int X, int Y, const std::string& Text) {
 }
 
 double TPrintPDF::TextWidth(const std::string& Text) const {
+  // Plain ASCII is drawn in the standard font whatever the code page: it
+  // skips the embedder's look, which copies the text on the way, since the
+  // event fitting measures thousands of such texts.
+  if (IsPlainAscii(Text)) return StandardTextWidth(*FFont, Text);
   if (const auto shaped = FFontEmbedder.TextWidth(FFont->Face, FFont->Size, FCodePage, Text)) return *shaped;
-  if (FFont->Face >= std::size(StandardFontWidths)) return 0;
-  const std::uint16_t* widths = StandardFontWidths[FFont->Face];
-  long long thousandths = 0;
-  for (const char byte : StandardFontBytes(FFont->Face, FCodePage, Text).value_or(Text))
-    thousandths += widths[static_cast<unsigned char>(byte)];
-  return static_cast<double>(thousandths) * FFont->Size / 1000;
+  return StandardTextWidth(*FFont, StandardFontBytes(FFont->Face, FCodePage, Text).value_or(Text));
+}
+
+std::optional<long long> TPrintPDF::AsciiThousandths(std::string_view Text) const {
+  if (!IsPlainAscii(Text)) return std::nullopt;
+  return StandardThousandths(FFont->Face, Text);
 }
 
 bool TPrintPDF::DrawsInEmbeddedFont(const std::string& Text) const {

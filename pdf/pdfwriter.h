@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pdf/font_embedder.h"
@@ -81,6 +83,12 @@ class TPrintPDF : public TComponent {
   // on every system (the page neither kerns nor spaces them). A Face
   // outside the font table measures 0.
   double TextWidth(const std::string& Text) const;
+  // The width of Text, when it is plain ASCII, in thousandths of the
+  // current Font's size: TextWidth(Text) is exactly this times Size / 1000,
+  // and the widths of a text's pieces add up to its own (what wrapping
+  // makes use of). None for any other text, which an embedded font may
+  // shape differently when cut.
+  std::optional<long long> AsciiThousandths(std::string_view Text) const;
   // Whether TextOut would draw Text in an embedded font now, rather than
   // as its bytes in a standard font.
   bool DrawsInEmbeddedFont(const std::string& Text) const;
@@ -118,6 +126,7 @@ class TPrintPDF : public TComponent {
   // NewPage.
   int PageNumber() const { return FPageNumber; }
   TPDFFont& Font() { return *FFont; }
+  const TPDFFont& Font() const { return *FFont; }
   int LineWidth() const { return FLineWidth; }
   void SetLineWidth(int Value) { FLineWidth = Value; }
   const std::string& Author() const { return FAuthor; }

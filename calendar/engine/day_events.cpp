@@ -34,10 +34,23 @@ std::string StartText(const TEventTime& Start) {
 }  // namespace
 
 std::vector<TDayEvent> EventsOfDay(const TEventList& Events, std::chrono::year_month_day Day) {
-  const sys_days Date{Day};
-  std::vector<TDayEvent> WholeDays, Timed;
+  return TEventDays(Events).Of(Day);
+}
+
+TEventDays::TEventDays(const TEventList& Events) : FEvents(Events) {
+  FCovered.reserve(Events.size());
   for (const TEventOccurrence& Event : Events) {
     const TDays Covered = DaysCovered(Event);
+    FCovered.push_back({Covered.First, Covered.Last});
+  }
+}
+
+std::vector<TDayEvent> TEventDays::Of(std::chrono::year_month_day Day) const {
+  const sys_days Date{Day};
+  std::vector<TDayEvent> WholeDays, Timed;
+  for (std::size_t Index = 0; Index < FEvents.size(); ++Index) {
+    const TEventOccurrence& Event = FEvents[Index];
+    const TCovered& Covered = FCovered[Index];
     if (Date < Covered.First || Date > Covered.Last) continue;
     if (Event.AllDay || Date != Covered.First)
       WholeDays.push_back({"", Event.Title});

@@ -21,6 +21,23 @@ struct TDayEvent {
 // only when it ends after 00:00; one that lasts no time covers its start's.
 std::vector<TDayEvent> EventsOfDay(const TEventList& Events, std::chrono::year_month_day Day);
 
+// The same for each day of a page: the days each event covers are worked
+// out once, not again for each of the page's 42 cells.
+class TEventDays {
+ public:
+  explicit TEventDays(const TEventList& Events);
+  // The events of Day, as EventsOfDay gives them.
+  std::vector<TDayEvent> Of(std::chrono::year_month_day Day) const;
+
+ private:
+  struct TCovered {
+    std::chrono::sys_days First;
+    std::chrono::sys_days Last;
+  };
+  const TEventList& FEvents;
+  std::vector<TCovered> FCovered;  // one for each of FEvents
+};
+
 // The line a day's cell shows for Event: "09:00 Dentist", or the title
 // alone.
 std::string DayEventText(const TDayEvent& Event);

@@ -146,6 +146,7 @@ std::string CellLines(const std::vector<TDayEvent>& Events, const std::string& W
 }
 
 void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request, const CalendarOptions& Options) {
+  const TEventDays days(Options.Events);
   for (int row = 0; row < 6; ++row) {
     const bool labelled = Options.WeekNumbers && RowHasDays(Request, row);
     Lines.Add("<tr>");
@@ -159,7 +160,7 @@ void AddDayRows(LineBuffer& Lines, const CalendarRequest& Request, const Calenda
           labelled && column == MondayColumn(Request.WeekStart) ? WeekLabel(RowWeekNumber(Request, row)) : "";
       std::vector<TDayEvent> events;
       if (!date.empty() && !Options.Events.empty())
-        events = EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)});
+        events = days.Of(std::chrono::year_month_day{CellDate(Request, cell)});
       Lines.Add(opening, date, "</strong>", CellLines(events, week), "</td>");
     }
     Lines.Add("</tr>");

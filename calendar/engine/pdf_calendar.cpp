@@ -183,11 +183,12 @@ TMonthFit FitEvents(TPrintPDF& Writer, const PageLayout& Layout, const CalendarR
   }
   const int labelledColumn = Options.WeekNumbers ? MondayColumn(Request.WeekStart) : -1;
   std::array<TFitCell, 42> cells;
+  const TEventDays days(Options.Events);
   for (int cell = 1; cell <= 42; ++cell) {
     TFitCell& fitCell = cells[static_cast<std::size_t>(cell - 1)];
     fitCell.Date = GetDate(Request, cell);
     if (fitCell.Date.empty()) continue;
-    fitCell.Events = EventsOfDay(Options.Events, std::chrono::year_month_day{CellDate(Request, cell)});
+    fitCell.Events = days.Of(std::chrono::year_month_day{CellDate(Request, cell)});
     fitCell.Labelled = (cell - 1) % 7 == labelledColumn;  // a row with a day has its label
   }
   return FitMonth(Writer, cells, Layout.EventRoom());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -42,12 +43,80 @@ std::vector<std::string> Words(const std::string& Text) {
   return words;
 }
 
+// Measures plain ASCII for the wrapping in thousandths of the size, whose
+// pieces add up: each word is measured once and a line's width kept as it
+// grows, where any other text measures every trial line whole. Fits gives
+// what comparing TextWidth with the room would.
+class TAsciiMeasure {
+ public:
+  explicit TAsciiMeasure(const TPrintPDF& Writer) : FWriter(Writer), FSize(Writer.Font().Size) {}
+  long long Of(std::string_view Text) const { return *FWriter.AsciiThousandths(Text); }
+  bool Fits(long long Thousandths, double Room) const {
+    return static_cast<double>(Thousandths) * FSize / 1000 <= Room;
+  }
+  // The longest start of Word that fits into Room, at least one byte.
+  std::size_t FittingStart(std::string_view Word, double Room) const {
+    long long width = 0;
+    std::size_t length = 0;
+    for (; length < Word.size(); ++length) {
+      width += Of(Word.substr(length, 1));
+      if (!Fits(width, Room)) break;
+    }
+    return std::max<std::size_t>(length, 1);
+  }
+
+ private:
+  const TPrintPDF& FWriter;
+  std::int32_t FSize;
+};
+
+// WrappedLines for plain ASCII, line for line what the general loop below
+// gives.
+std::vector<std::string> WrappedAscii(const TAsciiMeasure& Measure, std::string_view Text, double FirstWidth,
+                                      double Width) {
+  std::vector<std::string> lines;
+  std::string line;
+  long long lineWidth = 0;
+  const long long space = Measure.Of(" ");
+  const auto room = [&] { return lines.empty() ? FirstWidth : Width; };
+  for (std::size_t at = Text.find_first_not_of(' '); at != std::string_view::npos;
+       at = Text.find_first_not_of(' ', at)) {
+    const std::size_t end = std::min(Text.find(' ', at), Text.size());
+    std::string_view word = Text.substr(at, end - at);
+    at = end;
+    long long wordWidth = Measure.Of(word);
+    while (!word.empty()) {
+      const long long joined = line.empty() ? wordWidth : lineWidth + space + wordWidth;
+      if (Measure.Fits(joined, room())) {
+        if (!line.empty()) line += ' ';
+        line += word;
+        lineWidth = joined;
+        word = {};
+      } else if (!line.empty()) {
+        lines.push_back(std::move(line));
+        line.clear();
+        lineWidth = 0;
+      } else if (lines.empty() && FirstWidth < Width && Measure.Fits(wordWidth, Width)) {
+        lines.emplace_back();  // a word that fits a whole line is not broken for a shorter first one
+      } else {
+        const std::size_t length = Measure.FittingStart(word, room());
+        lines.emplace_back(word.substr(0, length));
+        word.remove_prefix(length);
+        wordWidth = Measure.Of(word);
+      }
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> WrappedLines(const TPrintPDF& Writer, const std::string& Text, double FirstWidth,
                                       double Width) {
   if (Text.empty()) return {};
   if (Writer.TextWidth(Text) <= FirstWidth) return {Text};
+  if (Writer.AsciiThousandths(Text)) return WrappedAscii(TAsciiMeasure(Writer), Text, FirstWidth, Width);
   std::vector<std::string> lines;
   std::string line;
   const auto room = [&] { return lines.empty() ? FirstWidth : Width; };

@@ -99,9 +99,11 @@ void ShowAll(TMonthFit& Fit, const std::array<CellLines, 42>& Lines) {
       Fit.Cells[cell].Lines.insert(Fit.Cells[cell].Lines.end(), event.begin(), event.end());
 }
 
-// The foot list's lines, a date over the events moved from its day.
+// The foot list's lines, a date over the events moved from its day. They
+// point into the cells' lines, which the trial lists of step 4 share
+// rather than copy.
 struct FootLine {
-  TEventLine Line;
+  const TEventLine* Line = nullptr;
   bool Date = false;
   std::size_t Cell = 0;  // whose event, or date, it is
   std::size_t Event = 0;
@@ -124,7 +126,7 @@ bool Flow(const std::vector<FootLine>& Lines, std::size_t Count, const FootLine*
   std::size_t columns = 1, used = 0;
   const FootLine* date = nullptr;
   const auto put = [&](const FootLine& Line) {
-    if (Columns != nullptr) Columns->back().push_back(Line.Line);
+    if (Columns != nullptr) Columns->back().push_back(*Line.Line);
     ++used;
   };
   const auto newColumn = [&](bool RepeatDate) {
@@ -158,9 +160,10 @@ struct LeftOut {
 };
 
 // Which events each cell keeps in rows of Heights, the last line kept for
-// "+N" where some must go, and the foot list of those that go.
+// "+N" where some must go, and the foot list of those that go, under the
+// cells' Dates.
 LeftOut Leave(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
-              const RowHeights& Heights, int Step) {
+              const std::array<TEventLine, 42>& Dates, const RowHeights& Heights, int Step) {
   LeftOut result;
   for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
     const auto capacity = static_cast<std::size_t>(Capacity(Room, Cells[cell], Heights[cell / 7], Step));
@@ -171,105 +174,133 @@ LeftOut Leave(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const
     shown = 0;
     while (shown < Lines[cell].size() && used + Lines[cell][shown].size() + 1 <= capacity)
       used += Lines[cell][shown++].size();
-    result.Foot.push_back({{Cells[cell].Date, "", 0}, true, cell, 0});
+    result.Foot.push_back({&Dates[cell], true, cell, 0});
     for (std::size_t event = shown; event < Lines[cell].size(); ++event)
-      for (const TEventLine& line : Lines[cell][event]) result.Foot.push_back({line, false, cell, event});
+      for (const TEventLine& line : Lines[cell][event]) result.Foot.push_back({&line, false, cell, event});
   }
   return result;
 }
 
-// The foot list with as many of its first events as fit with a last line
-// "+N" for the others (the most found by halves), a date going with its
-// last event; the cells count the others lost.
-FootColumns FlowedLosing(const std::vector<FootLine>& Foot, int Rows, TMonthFit& Fit) {
-  FootColumns columns;
-  if (Flow(Foot, Foot.size(), nullptr, Rows, &columns)) return columns;
-  // Where each event's lines end.
+// Where each of the foot list's events' lines end.
+std::vector<std::size_t> EventEnds(const std::vector<FootLine>& Foot) {
   std::vector<std::size_t> ends;
   for (std::size_t at = 0; at < Foot.size(); ++at)
     if (!Foot[at].Date && (at + 1 == Foot.size() || Foot[at + 1].Date || Foot[at + 1].Event != Foot[at].Event ||
                            Foot[at + 1].Cell != Foot[at].Cell))
       ends.push_back(at + 1);
-  const auto kept = [&](std::size_t Events, FootColumns* Columns) {
-    const FootLine last{{"", LeftOutText(ends.size() - Events), 0}, false, Fit.Cells.size(), 0};
-    return Flow(Foot, Events == 0 ? 0 : ends[Events - 1], &last, Rows, Columns);
-  };
+  return ends;
+}
+
+// The foot list's first Events events (lines up to Ends[Events - 1]) and
+// a last line "+N" for the others, into Columns when given.
+bool FlowKept(const std::vector<FootLine>& Foot, const std::vector<std::size_t>& Ends, std::size_t Events, int Rows,
+              FootColumns* Columns) {
+  const TEventLine text{"", LeftOutText(Ends.size() - Events), 0};
+  const FootLine last{&text, false, 42, 0};
+  return Flow(Foot, Events == 0 ? 0 : Ends[Events - 1], &last, Rows, Columns);
+}
+
+// How many of the foot list's events it keeps in Rows lines: all where
+// they fit, otherwise as many of the first as fit with a last line "+N"
+// for the others (the most found by halves).
+std::size_t KeptEvents(const std::vector<FootLine>& Foot, const std::vector<std::size_t>& Ends, int Rows) {
+  if (Flow(Foot, Foot.size(), nullptr, Rows, nullptr)) return Ends.size();
   std::size_t low = 0;  // keeping low events fits, or none does
-  std::size_t high = ends.size() - 1;
+  std::size_t high = Ends.size() - 1;
   while (low < high) {
     const std::size_t middle = low + (high - low + 1) / 2;
-    if (kept(middle, nullptr))
+    if (FlowKept(Foot, Ends, middle, Rows, nullptr))
       low = middle;
     else
       high = middle - 1;
   }
-  for (std::size_t event = low; event < ends.size(); ++event) {
-    const FootLine& line = Foot[ends[event] - 1];
-    ++Fit.Cells[line.Cell].Lost;
-    --Fit.Cells[line.Cell].Moved;
-  }
-  if (!kept(low, &columns)) columns.clear();
-  return columns;
+  return low;
 }
 
-// The page of step 4 with a foot list of Rows lines: the grid ends above
-// it, its rows' heights capped so that they add up, and each cell keeps
-// what fits.
-TMonthFit WithFootRows(const std::array<TFitCell, 42>& Cells, const TFitRoom& Room,
-                       const std::array<CellLines, 42>& Lines, const RowHeights& Needs, int Rows) {
+// A page of step 4 with a foot list of Rows lines, as far as step 4 compares
+// pages: the grid ends above the list, its rows' heights capped so that
+// they add up, and each cell keeps what fits.
+struct FootTrial {
+  int Rows = 0;
+  RowHeights Heights{};
+  LeftOut Left;
+  std::vector<std::size_t> Ends;  // of the listed events' lines
+  std::size_t Kept = 0;           // the listed events the list keeps
+  std::size_t Lost() const { return Ends.size() - Kept; }
+};
+
+FootTrial TryFootRows(const std::array<TFitCell, 42>& Cells, const TFitRoom& Room,
+                      const std::array<CellLines, 42>& Lines, const std::array<TEventLine, 42>& Dates,
+                      const RowHeights& Needs, int Rows) {
+  FootTrial trial;
+  trial.Rows = Rows;
+  const int step = SmallestEventSize + 1;
+  const int gridFoot = std::min(Room.GridTop + 6 * Room.RowHeight, Room.LastBaseline - FootGap - Rows * step);
+  trial.Heights = Levelled(Needs, gridFoot - Room.GridTop, false);
+  trial.Left = Leave(Room, Cells, Lines, Dates, trial.Heights, step);
+  trial.Ends = EventEnds(trial.Left.Foot);
+  trial.Kept = KeptEvents(trial.Left.Foot, trial.Ends, Rows);
+  return trial;
+}
+
+// The page of a trial, its cells' lines and foot list written out, the
+// cells counting the events the list moved or lost.
+TMonthFit PageOf(const FootTrial& Trial, const TFitRoom& Room, const std::array<CellLines, 42>& Lines) {
   TMonthFit fit;
   fit.TextSize = SmallestEventSize;
   fit.LineStep = SmallestEventSize + 1;
-  const int step = fit.LineStep;
-  const int gridFoot = std::min(Room.GridTop + 6 * Room.RowHeight, Room.LastBaseline - FootGap - Rows * step);
-  const RowHeights heights = Levelled(Needs, gridFoot - Room.GridTop, false);
-  const LeftOut left = Leave(Room, Cells, Lines, heights, step);
-  fit.RowEdges = Edges(Room.GridTop, heights);
-  for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
+  fit.RowEdges = Edges(Room.GridTop, Trial.Heights);
+  for (std::size_t cell = 0; cell < Lines.size(); ++cell) {
     TCellFit& shown = fit.Cells[cell];
-    for (std::size_t event = 0; event < left.Shown[cell]; ++event)
+    for (std::size_t event = 0; event < Trial.Left.Shown[cell]; ++event)
       shown.Lines.insert(shown.Lines.end(), Lines[cell][event].begin(), Lines[cell][event].end());
-    shown.Moved = Lines[cell].size() - left.Shown[cell];
+    shown.Moved = Lines[cell].size() - Trial.Left.Shown[cell];
   }
-  fit.FootColumns = FlowedLosing(left.Foot, Rows, fit);
+  const std::vector<FootLine>& foot = Trial.Left.Foot;
+  if (Trial.Kept == Trial.Ends.size()) {
+    Flow(foot, foot.size(), nullptr, Trial.Rows, &fit.FootColumns);
+  } else {
+    for (std::size_t event = Trial.Kept; event < Trial.Ends.size(); ++event) {
+      const FootLine& line = foot[Trial.Ends[event] - 1];
+      ++fit.Cells[line.Cell].Lost;
+      --fit.Cells[line.Cell].Moved;
+    }
+    if (!FlowKept(foot, Trial.Ends, Trial.Kept, Trial.Rows, &fit.FootColumns)) fit.FootColumns.clear();
+  }
   for (TCellFit& cell : fit.Cells)
     if (cell.Moved + cell.Lost > 0) cell.Lines.push_back({"", LeftOutText(cell.Moved + cell.Lost), 0});
-  fit.FootBaseline = fit.RowEdges[6] + FootGap + step;
+  fit.FootBaseline = fit.RowEdges[6] + FootGap + fit.LineStep;
   return fit;
-}
-
-std::size_t LostOf(const TMonthFit& Fit) {
-  std::size_t lost = 0;
-  for (const TCellFit& cell : Fit.Cells) lost += cell.Lost;
-  return lost;
 }
 
 // Step 4: the shortest foot list that loses nothing, or where every length
 // loses some, the one found that loses fewest. A longer list takes height from
 // the grid, so its cells move more to it: in a month busy on every day, the
 // list gains little.
-TMonthFit LeaveOut(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room) {
+TMonthFit LeaveOut(const std::array<TFitCell, 42>& Cells, const TFitRoom& Room,
+                   const std::array<CellLines, 42>& Lines) {
   const int step = SmallestEventSize + 1;
-  const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
-  const RowHeights needs = Needs(Room, Cells, lines, step);
+  const RowHeights needs = Needs(Room, Cells, Lines, step);
   const int mostRows = std::max(
       0, (Room.LastBaseline - FootGap - Room.GridTop - std::accumulate(needs.begin(), needs.end(), 0, [](int Sum, int Need) {
             return Sum + std::min(Need, MinRowHeight);
           })) / step);
-  TMonthFit best = WithFootRows(Cells, Room, lines, needs, 0);
+  std::array<TEventLine, 42> dates;  // the foot list's date lines
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell) dates[cell] = {Cells[cell].Date, "", 0};
+  FootTrial best = TryFootRows(Cells, Room, Lines, dates, needs, 0);
   // A list that loses more three times running is taken to lose more the
   // longer it grows: the grid then gives more than the list takes.
   int worse = 0;
-  for (int rows = 2; rows <= mostRows && LostOf(best) > 0 && worse < 3; ++rows) {
-    TMonthFit fit = WithFootRows(Cells, Room, lines, needs, rows);
-    if (LostOf(fit) < LostOf(best)) {
-      best = std::move(fit);
+  for (int rows = 2; rows <= mostRows && best.Lost() > 0 && worse < 3; ++rows) {
+    FootTrial trial = TryFootRows(Cells, Room, Lines, dates, needs, rows);
+    if (trial.Lost() < best.Lost()) {
+      best = std::move(trial);
       worse = 0;
     } else {
       ++worse;
     }
   }
-  return best;
+  return PageOf(best, Room, Lines);
 }
 
 }  // namespace
@@ -282,10 +313,11 @@ TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
   Writer.SetCodePage(Utf8CodePage);
   TMonthFit fit;
   bool fits = false;
+  std::array<CellLines, 42> lines;  // at the last size tried, which step 4 goes on with
   for (int size = EventTextSize; size >= SmallestEventSize && !fits; --size) {
     Writer.Font().Size = size;
     const int step = size + 1;
-    const std::array<CellLines, 42> lines = LinesOfCells(Writer, Cells, Room.LineWidth);
+    lines = LinesOfCells(Writer, Cells, Room.LineWidth);
     const RowHeights needs = Needs(Room, Cells, lines, step);
     if (std::accumulate(needs.begin(), needs.end(), 0) > 6 * Room.RowHeight) continue;
     fit.TextSize = size;
@@ -294,10 +326,7 @@ TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
     ShowAll(fit, lines);
     fits = true;
   }
-  if (!fits) {
-    Writer.Font().Size = SmallestEventSize;
-    fit = LeaveOut(Writer, Cells, Room);
-  }
+  if (!fits) fit = LeaveOut(Cells, Room, lines);
   Writer.Font() = font;
   Writer.SetCodePage(codePage);
   return fit;

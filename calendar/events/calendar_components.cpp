@@ -16,6 +16,7 @@
 #include "calendar/events/component_depth.h"
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
+#include "calendar/events/plain_events.h"
 
 namespace {
 
@@ -108,6 +109,12 @@ struct TPieceRead {
 
 TPieceRead ReadPiece(const TEventPiece& Piece, const std::vector<icalcomponent*>& Calendars, TReading& Reading) {
   TPieceRead Read;
+  // A plain single event gives the same read without libical's parser.
+  if (Reading.Shortcuts())
+    if (const std::optional<TPlainEvent> Plain = PlainEvent(Piece.Text)) {
+      Read.Event = PlainEventOf(*Plain, Calendars[Piece.Calendar], Reading);
+      return Read;
+    }
   Read.Tree = ParsedWhole(Piece.Text);
   if (Read.Tree && icalcomponent_isa(Read.Tree.get()) == ICAL_VEVENT_COMPONENT)
     Read.Event = ReadEvent(Read.Tree.get(), Calendars[Piece.Calendar], Reading);

@@ -8,23 +8,15 @@
 #include <string>
 
 #include "calendar/events/ical_reading.h"
+#include "calendar/events/timing_names.h"
 
 namespace {
 
 using std::chrono::sys_seconds;
 
-constexpr std::size_t None = std::string_view::npos;
-
 // More than any two zones' offsets apart. The reader checks every
 // left-out event exactly, and reads the whole text when one would show.
 constexpr std::chrono::days Margin{2};
-
-// The properties an event's place in time depends on. A line that so
-// much as mentions one keeps its event: libical's complaint about a line
-// it cannot read quotes the line, and the reader looks for these names
-// in the complaints.
-constexpr std::string_view TimingNames[] = {"DTSTART", "DTEND",  "DURATION", "RRULE",
-                                            "RDATE",   "EXDATE", "EXRULE",   "RECURRENCE-ID"};
 
 constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
@@ -40,28 +32,6 @@ constexpr std::array<bool, 256> ByteTable(TPredicate Is) {
   std::array<bool, 256> Table{};
   for (int Byte = 0; Byte < 256; ++Byte) Table[static_cast<std::size_t>(Byte)] = Is(static_cast<char>(Byte));
   return Table;
-}
-
-bool MentionsTiming(std::string_view Line) {
-  // For each byte, the letters (bit 0 for A) that follow it in the names
-  // it begins, in either case: a line is looked at closely only where
-  // two letters in a row begin one.
-  static constexpr auto Seconds = [] {
-    std::array<std::uint32_t, 256> Table{};
-    for (const std::string_view Name : TimingNames)
-      for (const char First : {Name[0], static_cast<char>(Name[0] - 'A' + 'a')})
-        Table[static_cast<unsigned char>(First)] |= std::uint32_t{1} << (Name[1] - 'A');
-    return Table;
-  }();
-  for (std::size_t At = 0; At + 1 < Line.size(); ++At) {
-    const std::uint32_t Followers = Seconds[static_cast<unsigned char>(Line[At])];
-    if (Followers == 0) continue;
-    const char Second = Upper(Line[At + 1]);
-    if (Second < 'A' || Second > 'Z' || (Followers >> (Second - 'A') & 1) == 0) continue;
-    for (const std::string_view Name : TimingNames)
-      if (IsNamed(Line.substr(At, Name.size()), Name)) return true;
-  }
-  return false;
 }
 
 // Line's name: what comes before its parameters or value.
@@ -165,75 +135,6 @@ TLineKind KindOf(const TLine& Line, std::string_view& Name) {
   return Begin ? TLineKind::Begin : TLineKind::End;
 }
 
-// A TZID as zone names and calendar programs write them, which libical
-// takes as it stands: no quotes, no separators, no space at either end.
-bool IsPlainTzid(std::string_view Tzid) {
-  if (Tzid.empty() || Tzid.size() > 64 || Tzid.front() == ' ' || Tzid.back() == ' ') return false;
-  return std::all_of(Tzid.begin(), Tzid.end(), [](char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == ' ' || C == '.' ||
-           C == '_' || C == '/' || C == '+' || C == '-';
-  });
-}
-
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-
-// NAME:YYYYMMDDTHHMMSS, the same with Z, NAME;TZID=zone:YYYYMMDDTHHMMSS or
-// NAME;VALUE=DATE:YYYYMMDD, with a real date and time, read by libical's
-// own reader of the value; nothing otherwise.
-std::optional<TWrittenTime> WrittenTime(const TLine& Line, std::string_view Name) {
-  std::string_view Rest = Line.Text;
-  if (Line.Folded || Rest.substr(0, Name.size()) != Name) return std::nullopt;
-  Rest.remove_prefix(Name.size());
-  TWrittenTime Written;
-  bool IsDate = false;
-  if (Rest.starts_with(";VALUE=DATE:")) {
-    IsDate = true;
-    Rest.remove_prefix(12);
-  } else if (Rest.starts_with(";TZID=")) {
-    const std::size_t Colon = Rest.find(':');
-    if (Colon == None || !IsPlainTzid(Rest.substr(6, Colon - 6))) return std::nullopt;
-    Written.Tzid = Rest.substr(6, Colon - 6);
-    Rest.remove_prefix(Colon + 1);
-  } else if (Rest.starts_with(":")) {
-    Rest.remove_prefix(1);
-  } else {
-    return std::nullopt;
-  }
-  std::string_view Digits = Rest;
-  if (!IsDate && Written.Tzid.empty() && Digits.size() == 16 && Digits.back() == 'Z') Digits.remove_suffix(1);
-  if (IsDate ? Digits.size() != 8 : Digits.size() != 15 || Digits[8] != 'T') return std::nullopt;
-  for (std::size_t At = 0; At < Digits.size(); ++At)
-    if (At != 8 && !IsDigit(Digits[At])) return std::nullopt;
-  const icaltimetype Time = icaltime_from_string(std::string(Rest).c_str());
-  const std::chrono::year_month_day Date{std::chrono::year{Time.year}, std::chrono::month(Time.month),
-                                         std::chrono::day(Time.day)};
-  if (icaltime_is_null_time(Time) || !Date.ok() || Time.hour > 23 || Time.minute > 59 || Time.second > 59)
-    return std::nullopt;
-  Written.Time = Time;
-  return Written;
-}
-
-// DURATION:P and a value of digits and the letters W, D, T, H, M and S,
-// read by libical's own reader of durations; nothing otherwise.
-std::optional<icaldurationtype> WrittenDuration(const TLine& Line) {
-  std::string_view Rest = Line.Text;
-  if (Line.Folded || !Rest.starts_with("DURATION:P")) return std::nullopt;
-  Rest.remove_prefix(9);
-  std::size_t Run = 0;  // digits in a row: no more than six, whatever libical would make of more
-  for (const char C : Rest.substr(1)) {
-    if (IsDigit(C)) {
-      if (++Run > 6) return std::nullopt;
-    } else if (std::string_view("WDTHMS").find(C) != None) {
-      Run = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  const icaldurationtype Duration = icaldurationtype_from_string(std::string(Rest).c_str());
-  if (icaldurationtype_is_bad_duration(Duration)) return std::nullopt;
-  return Duration;
-}
-
 sys_seconds WallClock(const icaltimetype& Time) {
   using namespace std::chrono;
   return sys_days{year{Time.year} / month(Time.month) / day(Time.day)} + hours{Time.hour} + minutes{Time.minute} +
@@ -252,16 +153,16 @@ class TEventLines {
     const std::string_view Name = NameOf(Line.Text);
     if (IsNamed(Name, "DTSTART")) {
       ++FStarts;
-      const auto Start = WrittenTime(Line, "DTSTART");
+      const auto Start = Line.Folded ? std::nullopt : WrittenTime(Line.Text, "DTSTART");
       FPlain = Start.has_value();
       if (Start) FEvent.Start = *Start;
     } else if (IsNamed(Name, "DTEND")) {
       ++FEnds;
-      FEvent.End = WrittenTime(Line, "DTEND");
+      FEvent.End = Line.Folded ? std::nullopt : WrittenTime(Line.Text, "DTEND");
       FPlain = FEvent.End.has_value();
     } else if (IsNamed(Name, "DURATION")) {
       ++FEnds;
-      FEvent.Duration = WrittenDuration(Line);
+      FEvent.Duration = Line.Folded ? std::nullopt : WrittenDuration(Line.Text);
       FPlain = FEvent.Duration.has_value();
     } else if (MentionsTiming(Line.Text) || IsNamed(Name, "X-LIC-ERROR")) {
       FPlain = false;

@@ -5,7 +5,7 @@
 // months printed. A VEVENT written in plain form, without recurrence and
 // without nested components, whose times lie days away from the window,
 // is left out of the text libical parses; its times are read with
-// libical's own value readers and kept, so that the reader checks with
+// the readers of written_times.h and kept, so that the reader checks with
 // the code that places every other event that it would have shown
 // nothing and said nothing (OccurrencesInText).
 //
@@ -24,15 +24,7 @@
 #include <libical/ical.h>
 
 #include "calendar/events/event_sources.h"
-
-// A DTSTART or DTEND value as libical reads it (a date, or a date and
-// time that is UTC, floating, or in the zone of a TZID), before the TZID
-// is looked up: that is the reader's, as for every other event
-// (event_timing.cpp).
-struct TWrittenTime {
-  icaltimetype Time;
-  std::string_view Tzid;  // "" for none
-};
+#include "calendar/events/written_times.h"
 
 // What a left-out VEVENT says about its place in time.
 struct TDistantEvent {

@@ -1,7 +1,8 @@
 // One event's place in time: its DTSTART, DTEND or DURATION in their
 // zones, whether it can be placed at all, and where an instance of it
 // falls in the window. A single event left out of what libical parses
-// (distant_events.h) is checked here with the same code.
+// (distant_events.h) is checked here with the same code, and a plain one
+// read without it (plain_events.h) is read here by ReadEvent's rules.
 
 #include <algorithm>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
 #include "calendar/events/ical_zones.h"
+#include "calendar/events/plain_events.h"
 #include "calendar/events/title_text.h"
 
 using std::chrono::sys_days;
@@ -245,4 +247,28 @@ bool LeftOutShowsNothing(const TDistantEvent& Left, icalcomponent* Calendar, con
   if (Left.End && !(End = Placed(*Left.End))) return false;
   Event.Length = LengthOf(Event.Start, End, Left.Duration, Reading);
   return !OccurrenceOf({Event.Start, std::nullopt}, Event, Reading);
+}
+
+std::optional<TEvent> PlainEventOf(const TPlainEvent& Plain, icalcomponent* Calendar, TReading& Reading) {
+  // In ReadEvent's order, for its warnings' order.
+  const auto Placed = [Calendar, &Reading](const TWrittenTime& Written) {
+    icaltimetype Time = Written.Time;
+    const std::string Tzid(Written.Tzid);
+    if (!PlaceInZone(Time, Tzid.empty() ? nullptr : Tzid.c_str(), Calendar)) Reading.UnknownZone(Tzid);
+    return Time;
+  };
+  TEvent Event;
+  Event.Calendar = Calendar;
+  Event.Uid = Plain.Uid;
+  Event.Title = CleanTitle(Plain.Summary);
+  Event.Start = Placed(Plain.Start);
+  if (!IsReadableStart(Event.Start)) {
+    Reading.Warn("skipped " + EventName(Event) + ": its DTSTART cannot be read");
+    return std::nullopt;
+  }
+  std::optional<icaltimetype> End;
+  if (Plain.End) End = Placed(*Plain.End);
+  Event.Length = LengthOf(Event.Start, End, Plain.End ? std::nullopt : Plain.Duration, Reading);
+  Event.Cancelled = Plain.Cancelled;
+  return Event;
 }

@@ -43,7 +43,9 @@ class ENestedTooDeeply : public ECalendarTextError {
 // Shortcuts keep a large calendar quick. libical reads the text
 // without the single events that plainly lie days outside the window
 // (distant_events.h); each is checked, and should one turn out to show or
-// to say something after all, the whole text is read. A rule with COUNT
+// to say something after all, the whole text is read. A plain single
+// event of a text read one VEVENT at a time is read without libical's
+// parser (plain_events.h). A rule with COUNT
 // that repeats every few days skips the whole periods before the window
 // by counting their instances instead of stepping through them, and a
 // plain yearly rule is listed without libical's iterator.

@@ -39,7 +39,7 @@ struct TSpan {
 
 // What one VEVENT says about its place in time.
 struct TEvent {
-  icalcomponent* Component = nullptr;
+  icalcomponent* Component = nullptr;  // nullptr for a plain event read without libical
   icalcomponent* Calendar = nullptr;  // the VCALENDAR around it, for its VTIMEZONEs; may be none
   std::string Uid;
   std::string Title;
@@ -66,7 +66,8 @@ icaltimetype IcalTimeOf(const TEventTime& Time);
 // has been said already, and the occurrences found so far.
 class TReading {
  public:
-  // Shortcuts: whether rules with COUNT skip whole periods (SkipWholePeriods).
+  // Shortcuts: whether rules with COUNT skip whole periods (SkipWholePeriods),
+  // and plain events are read without libical's parser (plain_events.h).
   TReading(const std::string& DisplayZone, const TEventWindow& Window, const TWarningSink& Warn, bool Shortcuts);
 
   // A floating time is the display zone's wall clock.
@@ -115,6 +116,12 @@ icaltimetype WithZone(icaltimetype Time, icalproperty* Property, icalcomponent* 
 
 // The event Component describes, or nothing (with a warning) when it is broken.
 std::optional<TEvent> ReadEvent(icalcomponent* Component, icalcomponent* Calendar, TReading& Reading);
+
+struct TPlainEvent;
+// The event a plain VEVENT read without libical (plain_events.h)
+// describes, as ReadEvent gives it for the same text; it has no
+// Component, since it has none of the properties read from one.
+std::optional<TEvent> PlainEventOf(const TPlainEvent& Plain, icalcomponent* Calendar, TReading& Reading);
 
 // Whether a single event left out of what libical parsed, in Calendar
 // (which may be nullptr), would have shown nothing and said nothing: its

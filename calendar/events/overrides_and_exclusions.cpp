@@ -19,6 +19,7 @@ bool IsInstance(const icaltimetype& Instance, const icaltimetype& Id, const TRea
 
 std::vector<icaltimetype> ExcludedStarts(const TEvent& Event, TReading& Reading) {
   std::vector<icaltimetype> Excluded;
+  if (Event.Component == nullptr) return Excluded;
   for (icalproperty* Exdate = icalcomponent_get_first_property(Event.Component, ICAL_EXDATE_PROPERTY);
        Exdate != nullptr; Exdate = icalcomponent_get_next_property(Event.Component, ICAL_EXDATE_PROPERTY))
     Excluded.push_back(WithZone(icalproperty_get_exdate(Exdate), Exdate, Event.Calendar, Reading));
@@ -71,12 +72,14 @@ void AddSeries(const TEvent& Written, const std::vector<const TEvent*>& Override
   });
 
   std::vector<TSpan> Spans;
-  for (icalproperty* Rrule = icalcomponent_get_first_property(Event.Component, ICAL_RRULE_PROPERTY); Rrule != nullptr;
-       Rrule = icalcomponent_get_next_property(Event.Component, ICAL_RRULE_PROPERTY))
-    AddRuleInstances(icalproperty_get_rrule(Rrule), Event, Reading, Spans);
+  // A plain event read without libical has no RRULE, RDATE or EXDATE.
+  if (Event.Component != nullptr)
+    for (icalproperty* Rrule = icalcomponent_get_first_property(Event.Component, ICAL_RRULE_PROPERTY);
+         Rrule != nullptr; Rrule = icalcomponent_get_next_property(Event.Component, ICAL_RRULE_PROPERTY))
+      AddRuleInstances(icalproperty_get_rrule(Rrule), Event, Reading, Spans);
   // DTSTART is the first instance, on the rule's days or not.
   Spans.insert(Spans.begin(), {Event.Start, std::nullopt});
-  AddDateListInstances(Event, Reading, Spans);
+  if (Event.Component != nullptr) AddDateListInstances(Event, Reading, Spans);
 
   std::vector<icaltimetype> Removed = ExcludedStarts(Event, Reading);
   for (const TEvent* Override : Overrides) Removed.push_back(*Override->RecurrenceId);

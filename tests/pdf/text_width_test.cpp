@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "tests/pdf/pdf_test_support.h"
 
 namespace {
@@ -74,6 +78,43 @@ TEST_F(TextWidthTest, OnlyATextThatNeedsAnEmbeddedFontIsMeasuredInOne) {
     writer->Font().Face = c.Face;
     writer->Font().Size = 10;
     EXPECT_EQ(writer->DrawsInEmbeddedFont(c.Text), c.Embedded) << c.Name;
+  }
+}
+
+// AsciiThousandths is what TextWidth scales, exactly, for plain ASCII in
+// any code page, and none for any other text; the wrapping of titles adds
+// up its pieces' widths.
+TEST_F(TextWidthTest, PlainAsciiMeasuresInThousandthsThatScaleAndAddUp) {
+  struct Case {
+    const char* Name;
+    int CodePage;
+    std::uint8_t Face;
+    int Size;
+    std::string Text;
+    std::optional<long long> Thousandths;
+  };
+  const Case cases[] = {
+      {"Helvetica at an odd size", 65001, 0, 7, "Hello", 722 + 556 + 222 + 222 + 556},
+      {"Helvetica-Bold in 1250", 1250, 1, 6, "Wed", 944 + 556 + 611},
+      {"Courier at 1000 points", 1252, 4, 1000, "abc", 1800},
+      {"a Face beyond the font table", 1252, 14, 9, "abc", 0},
+      {"UTF-8 that 1252 holds", 65001, 0, 7, "caf\xc3\xa9", std::nullopt},
+      {"a byte above 127 in 1252", 1252, 0, 7, "\xe9", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto writer = NewWriter();
+    writer->SetCodePage(c.CodePage);
+    writer->Font().Face = c.Face;
+    writer->Font().Size = c.Size;
+    const std::optional<long long> thousandths = writer->AsciiThousandths(c.Text);
+    EXPECT_EQ(thousandths, c.Thousandths) << c.Name;
+    if (!thousandths) continue;
+    EXPECT_EQ(writer->TextWidth(c.Text), static_cast<double>(*thousandths) * c.Size / 1000) << c.Name;
+    for (std::size_t cut = 0; cut <= c.Text.size(); ++cut)
+      EXPECT_EQ(*writer->AsciiThousandths(std::string_view(c.Text).substr(0, cut)) +
+                    *writer->AsciiThousandths(std::string_view(c.Text).substr(cut)),
+                *thousandths)
+          << c.Name << " cut at " << cut;
   }
 }
 
