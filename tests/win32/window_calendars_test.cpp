@@ -2,7 +2,8 @@
 // OLE drops them (WM_DROPFILES with a wide file list), files and addresses
 // dragged through OLE as Explorer and browsers drag them (data objects
 // made by OLE from the clipboard), and their names in the title. What the
-// form logic decides about them is tested with it (tests/form).
+// form logic decides about them is tested with it (tests/form). Each test
+// starts without a kept list of calendars, which they all join.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -21,6 +22,7 @@
 #include "calendar/win32/drop_target.h"
 #include "platform/shell.h"
 #include "platform/windows/wide_text.h"
+#include "tests/support/fresh_settings.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -108,6 +110,7 @@ class WindowCalendarsTest : public ::testing::Test {
   void Drop(const std::vector<std::wstring>& Paths) {
     SendMessageW(Form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(Paths)), 0);
   }
+  testing_support::FreshSettings Settings;
   TForm1 Form{GetModuleHandleA(nullptr)};
 };
 
@@ -153,7 +156,7 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
        true, {"webcal://example.org/holidays/slovenia.ics"}, "Dayloom - slovenia.ics"},
       {"an address selected as text, with blanks around it",
        {{}, {}, L"  https://ana:secret@example.org/team/matches.ics\r\n"},
-       true, {"https://ana:secret@example.org/team/matches.ics"}, "Dayloom - matches.ics"},
+       true, {"https://ana@example.org/team/matches.ics"}, "Dayloom - matches.ics"},
       {"two addresses on lines of text",
        {{}, {}, L"https://example.org/a.ics\r\nhttps://example.org/b.ics"},
        true, {"https://example.org/a.ics", "https://example.org/b.ics"}, "Dayloom - 2 calendars"},
@@ -175,6 +178,7 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
+    const testing_support::FreshSettings CaseSettings;
     TForm1 Window(GetModuleHandleA(nullptr));
     IDataObject* Data = DataObjectOf(Window.Handle(), Case.Dragged);
     ASSERT_NE(Data, nullptr);
@@ -218,6 +222,7 @@ TEventList ReadAndPress(const TEventQuery&, const TWarningSink&) {
 bool AlwaysKnown(const std::string&) { return true; }
 
 TEST(WindowReadingTest, PressesWhileTheCalendarsAreReadAreDropped) {
+  const testing_support::FreshSettings Settings;
   const testing_support::TempFolder Documents;
   std::vector<std::string> Opened;
   SetShellOpener([&Opened](const std::string& Target) {
@@ -253,6 +258,7 @@ TEST(WindowReadingTest, PressesWhileTheCalendarsAreReadAreDropped) {
 }
 
 TEST(WindowInstanceTest, CalendarsFromALaterStartJoinTheWindow) {
+  const testing_support::FreshSettings Settings;
   TForm1 Form(GetModuleHandleA(nullptr));
   Form.Logic().OpenCalendars({"C:\\Calendars\\family.ics"});
   std::string Message = CalendarsMessage({"C:\\Календари\\семья.ics"});
