@@ -19,13 +19,18 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
     /slow-calendar/S/NAME  a calendar with one all-day event on the 12th
                      of this month, titled NAME, that comes after S seconds
     /status/N        status N
+    /basic-auth/USER/PASSWORD  200 "signed in as USER" to a request signed
+                     in as USER with PASSWORD (Basic; both percent-decoded
+                     from the path), else 401 asking for it
 """
+import base64
 import http.server
 import os
 import signal
 import ssl
 import sys
 import time
+import urllib.parse
 
 MAX_BYTES = 256 << 20
 MAX_SLOW_SECONDS = 30
@@ -71,6 +76,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(200, calendar_of_this_month(name))
             elif what == "status" and argument.isdigit():
                 self.send_body(int(argument), b"status\n")
+            elif what == "basic-auth" and "/" in argument:
+                self.basic_auth(*(urllib.parse.unquote(part) for part in argument.split("/", 1)))
             else:
                 self.send_body(404, b"not here\n")
         except (BrokenPipeError, ConnectionResetError):
@@ -85,6 +92,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_redirect("%s://%s:%d/redirect/%d" % (scheme, host, port, left - 1))
         else:
             self.send_redirect("%d" % (left - 1))
+
+    def basic_auth(self, user, password):
+        expected = "Basic " + base64.b64encode(("%s:%s" % (user, password)).encode()).decode()
+        if self.headers.get("Authorization") == expected:
+            self.send_body(200, ("signed in as %s" % user).encode())
+            return
+        self.send_response(401)
+        self.send_header("WWW-Authenticate", 'Basic realm="Dayloom tests"')
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def send_redirect(self, location, status=302):
         self.send_response(status)
