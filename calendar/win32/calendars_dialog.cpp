@@ -12,6 +12,7 @@
 #include "calendar/win32/modal_dialog.h"
 #include "calendar/win32/password_dialogs.h"
 #include "platform/address_scheme.h"
+#include "platform/window_font.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
@@ -36,14 +37,25 @@ std::optional<std::string> ChooseCalendarFile(HWND Owner) {
   return WideToUtf8(File.c_str());
 }
 
+// The rows' font: the names and paths may be in any script, which
+// "MS Sans Serif", a bitmap face of code page 1252 on Windows, cannot
+// show. The face the system gives dialogs for any text, at the window
+// font's size, takes the system's font links for the scripts it lacks.
+HFONT CreateRowsFont() {
+  return CreateFontW(-WindowFontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg 2");
+}
+
 class TCalendarsDialog : public TModalDialog {
  public:
-  explicit TCalendarsDialog(TFormLogic& Logic) : FLogic(Logic) {}
+  explicit TCalendarsDialog(TFormLogic& Logic) : FLogic(Logic), FRowsFont(CreateRowsFont()) {}
+  ~TCalendarsDialog() override { DeleteObject(FRowsFont); }
 
  private:
   void OnInit() override {
     const HWND List = AddControl(WC_LISTVIEWW, "", WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                                  {8, 8, 424, 200}, IdCalendarList, WS_EX_CLIENTEDGE);
+    SendMessageW(List, WM_SETFONT, reinterpret_cast<WPARAM>(FRowsFont), FALSE);
     SendMessageW(List, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
                  LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     AddColumn(0, L"Name", NameColumnWidth);
@@ -167,6 +179,7 @@ class TCalendarsDialog : public TModalDialog {
   }
 
   TFormLogic& FLogic;
+  HFONT FRowsFont;
   std::vector<std::string> FShownSources;
   bool FFilling = false;  // the rows are being set by the program, not the user
 };

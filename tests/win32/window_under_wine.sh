@@ -283,8 +283,7 @@ wait_for curl --silent --output /dev/null "$radicale/" || fail "Radicale did not
 printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
   BEGIN:VEVENT UID:dinner@dayloom.test DTSTAMP:20240801T000000Z 'SUMMARY:Family dinner' \
   "DTSTART;VALUE=DATE:${month}20" END:VEVENT END:VCALENDAR >"$work/dinner.ics"
-curl --fail --silent --show-error --user "anna:$password" --request MKCOL "$radicale/anna/" >/dev/null ||
-  fail "Radicale made no folder for anna"
+# Radicale makes anna's own folder when she first signs in.
 curl --fail --silent --show-error --user "anna:$password" --request PUT --header "Content-Type: text/calendar" \
   --data-binary "@$work/dinner.ics" "$radicale/anna/family/" >/dev/null || fail "Radicale did not take the calendar"
 unasked=$(curl --silent --output /dev/null --write-out '%{http_code}' "$radicale/anna/family/")
