@@ -95,10 +95,11 @@ inline std::string PercentDecoded(std::string_view Text) {
 
 // Where an address's password part ":password" lies, to be taken out of
 // it: {the ':', up to the '@'}, or {npos, 0} when it has none. An address
-// that reads as RFC 3986 reads it (the user information up to the last
-// '@' before the first '/', '?' or '#', the password after its first ':')
-// is split so, which keeps a path that holds an '@' (a CalDAV collection
-// named by an e-mail address) whole; one that does not, a password pasted
+// whose authority (up to the first '/', '?' or '#') holds an '@' is split
+// as RFC 3986 reads it (the user information up to the last '@', the
+// password after its first ':'), which keeps a path that holds an '@' (a
+// CalDAV collection named by an e-mail address) whole, and so is one whose
+// authority is a host and a port. One that is neither, a password pasted
 // with an unencoded '/', '?' or '#', is split where PasswordSpan finds it.
 inline std::pair<std::size_t, std::size_t> PasswordPartSpan(std::string_view Address) {
   constexpr std::pair<std::size_t, std::size_t> None{std::string_view::npos, 0};
@@ -111,6 +112,9 @@ inline std::pair<std::size_t, std::size_t> PasswordPartSpan(std::string_view Add
     if (Colon == std::string_view::npos) return None;
     return {Start + Colon, At - Colon};
   }
+  const std::size_t PortColon = Authority.rfind(':');
+  const std::string_view Port = PortColon == std::string_view::npos ? "" : Authority.substr(PortColon + 1);
+  if (Port.find_first_not_of("0123456789") == std::string_view::npos) return None;
   const auto [Password, Length] = PasswordSpan(Address);
   if (Password == std::string_view::npos) return None;
   return {Password - 1, Length + 1};

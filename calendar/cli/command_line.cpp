@@ -138,6 +138,8 @@ const OptionRule Rules[] = {
        if (Value.empty()) RejectValue(Rule, Value);
        Line.Options.EventSources.push_back(Value);
      }},
+    {"saved-calendars", "",
+     [](CommandLine& Line, const std::string&, const OptionRule&) { Line.Options.SavedCalendars = true; }},
     {"timezone", "a time zone such as Europe/Ljubljana",
      [](CommandLine& Line, const std::string& Value, const OptionRule& Rule) {
        if (Value.empty()) RejectValue(Rule, Value);
@@ -231,6 +233,9 @@ std::string UsageText() {
          "  --events SOURCE        show the events of an iCalendar file, of standard\n"
          "                         input (-), or of an http, https or webcal address;\n"
          "                         give it once for each source\n"
+         "  --saved-calendars      also show the events of the calendars ticked in\n"
+         "                         the Dayloom window's list, before those of\n"
+         "                         --events; their passwords come from the keyring\n"
          "  --timezone ZONE        the zone the events are shown in, such as\n"
          "                         Europe/Ljubljana (default: the system's)\n"
          "  --agenda               print the events the calendar would show, one\n"
@@ -252,7 +257,8 @@ std::string UsageText() {
          "cannot be read gives a warning, and its choices take their defaults.\n"
          "\n"
          "Exit status: 0 on success; 1 when the calendar cannot be written, a\n"
-         "stored choice is not a text, an event source cannot be read, or --open\n"
+         "stored choice is not a text, an event source cannot be read (a saved\n"
+         "calendar's password is not in the keyring), or --open\n"
          "finds no program to show the calendar (its path is printed all the\n"
          "same); 2 for a wrong command line or an unknown time zone.\n";
 }

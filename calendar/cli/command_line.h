@@ -31,6 +31,7 @@ struct CliOptions {
   WeekdaySet WeekendDays = SaturdayAndSunday;  // --weekend, which also colours them
   int Months = 1;                              // 1 to 12
   std::vector<std::string> EventSources;       // --events, in the order given
+  bool SavedCalendars = false;                 // --saved-calendars: the window's ticked calendars too
   std::optional<std::string> TimeZone;         // --timezone, as given, never empty
   bool Agenda = false;                         // print the occurrences instead of writing a calendar
 

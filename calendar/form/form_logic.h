@@ -163,7 +163,8 @@ class TFormLogic : public TComponent {
   void AddCalendars(const std::vector<std::string>& Sources);
   // After a change of the list: Calendars() again, the caption, the write.
   void ListChanged();
-  // Keeps Password for Address (without it) in the keyring, and for the run.
+  // Keeps Password for Address (without it) in the keyring, or for the run
+  // where the keyring keeps nothing.
   void KeepPassword(const std::string& Address, const std::string& Password);
   // The source Address is read by: with its password put in when it needs
   // one, from the run, else the keyring, else asked of the user; none when
@@ -180,7 +181,7 @@ class TFormLogic : public TComponent {
   TKeyring FKeyring;
   std::vector<std::string> FCalendars;
   std::vector<TSavedCalendar> FSavedCalendars;
-  // The passwords of this run, by their address without them.
+  // The passwords kept for this run only, by their address without them.
   std::map<std::string, std::string> FPasswords;
   std::string FProgramVersion;
   std::string FMakerSiteAddress;

@@ -33,7 +33,10 @@ struct TSavedCalendar {
 // Creates nothing.
 std::vector<TSavedCalendar> ReadSavedCalendars();
 
-// Replaces the kept list with List, in one write: the values beyond it
-// go. Raises ERegistryException "Failed to set data for 'Calendars'",
-// with the kept list left as it was, when it cannot be written.
+// Replaces the kept list with List: the values beyond it go; a list kept
+// as List is left as it is, and an empty List where no list is kept
+// creates nothing. Raises ERegistryException "Failed to set data for
+// 'Calendars'" when it cannot be written: on Linux the whole file is
+// saved at once, so the kept list stays as it was; on Windows, where each
+// value is set by itself, a key that cannot be made changes nothing.
 void WriteSavedCalendars(const std::vector<TSavedCalendar>& List);

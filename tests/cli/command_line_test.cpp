@@ -115,7 +115,7 @@ TEST(CommandLineTest, HelpNamesEveryOptionWithItsRange) {
                            "--weekends", "--color RRGGBB", "c0c0c0", "--localized", "--english", "--pdf",
                            "--output DIR", "--dpi N", "24 to 1200", "--open", "--help", "--version",
                            "--paper SIZE", "letter, a4, or", "LC_PAPER", "--week-numbers", "ISO 8601", "--weekend DAYS",
-                           "1\n                         (Monday) to 7 (Sunday)", "--months N",
+                           "1\n                         (Monday) to 7 (Sunday)", "--months N", "--saved-calendars",
                            "dayloom-cli --pdf --paper a4 --week-numbers \\\n      --year 2027 --month 1 --months 12\n"})
     EXPECT_NE(Usage.find(Text), std::string::npos) << Text;
 }

@@ -89,7 +89,7 @@ echo "== the arm64 package"
 dpkg-deb --info "$arm64_deb" | grep -qx ' Architecture: arm64' || fail "$arm64_deb is not for arm64"
 contents=$(dpkg-deb --contents "$arm64_deb")
 for file in ./usr/bin/dayloom-cli ./usr/lib/aarch64-linux-gnu/dayloom/libdayloom-fonts.so \
-    ./usr/lib/aarch64-linux-gnu/dayloom/libdayloom-events.so; do
+    ./usr/lib/aarch64-linux-gnu/dayloom/libdayloom-events.so ./usr/lib/aarch64-linux-gnu/dayloom/libdayloom-keyring.so; do
   grep -q " $file\$" <<<"$contents" || fail "$arm64_deb holds no $file"
 done
 dpkg-deb -x "$arm64_deb" "$work/arm64"

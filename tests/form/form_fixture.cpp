@@ -63,8 +63,8 @@ FormTest::~FormTest() {
   SetRegionalNames(FOldRegionalNames);
 }
 
-void FormTest::NewWindow(TEventReader Reader) {
-  Window = std::make_unique<TFakeWindow>(Reader);
+void FormTest::NewWindow(TEventReader Reader, TKeyring Keyring) {
+  Window = std::make_unique<TFakeWindow>(Reader, std::move(Keyring));
   Window->Logic.SetDocumentFolder(DocumentFolder());
   Window->Logic.FormCreate();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/engine/calendar_file.h"
@@ -56,11 +57,17 @@ class TFakeWindow : public TFormView {
   // waited while it was greyed, in order: "greyed", "dropped", "enabled".
   std::atomic<bool> Button1Enabled = true;
   std::vector<std::string> BusySteps;
+  // The addresses a password was asked for, in order, and the answer the
+  // user gives (nothing: the box is cancelled).
+  std::vector<std::string> PasswordRequests;
+  std::optional<std::string> PasswordAnswer;
+  int CalendarsDialogs = 0;
 
   // After the fields, which it reads and sets.
   TFormLogic Logic;
 
-  explicit TFakeWindow(TEventReader Reader = {}) : Logic(*this, Reader) {}
+  explicit TFakeWindow(TEventReader Reader = {}, TKeyring Keyring = NoKeyring())
+      : Logic(*this, Reader, std::move(Keyring)) {}
 
   int MonthIndex() const override { return Month; }
   void SetMonthIndex(int Index) override { Month = Index; }
@@ -85,6 +92,11 @@ class TFakeWindow : public TFormView {
     BusySteps.push_back(Enabled ? "enabled" : "greyed");
   }
   void DiscardPendingInput() override { BusySteps.push_back("dropped"); }
+  void ShowCalendarsDialog() override { ++CalendarsDialogs; }
+  std::optional<std::string> AskPassword(const std::string& Address) override {
+    PasswordRequests.push_back(Address);
+    return PasswordAnswer;
+  }
 };
 
 class FormTest : public ::testing::Test {
@@ -93,8 +105,8 @@ class FormTest : public ::testing::Test {
   ~FormTest() override;
 
   // A window as at the program's start: created, not yet active; Reader
-  // reads its calendars.
-  void NewWindow(TEventReader Reader = {});
+  // reads its calendars, Keyring keeps their passwords.
+  void NewWindow(TEventReader Reader = {}, TKeyring Keyring = NoKeyring());
 
   // Puts the settings key in place holding the given value lines, such as
   // "\"WeekStart\"=\"0\"".

@@ -172,6 +172,43 @@ TEST(RegistryFileTest, ChangesTheLineThatIsReadWhenANameRepeats) {
                               }));
 }
 
+TEST(RegistryFileTest, DeletingAValueTakesItsLinesAndLeavesEveryOtherByteForByte) {
+  // LF and CR LF line ends, a comment, a value continued over lines, the
+  // name twice in the key and once in another key.
+  const std::string text =
+      "Windows Registry Editor Version 5.00\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n"
+      "\"Calendar2\"=hex(2):2f,00,\\\n"
+      "  61,00\n"
+      "; a comment\n"
+      "\"WeekStart\"=\"0\"\r\n"
+      "\"calendar2\"=\"/b.ics\"\n"
+      "[HKEY_CURRENT_USER\\Other]\n"
+      "\"Calendar2\"=\"/other.ics\"";
+  auto file = TRegistryFile::Parse(text);
+  EXPECT_TRUE(file.DeleteValue(Key, "CALENDAR2"));
+  EXPECT_FALSE(file.FindValue(Key, "Calendar2").has_value());
+  EXPECT_EQ(file.Serialize(),
+            "Windows Registry Editor Version 5.00\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n"
+            "; a comment\n"
+            "\"WeekStart\"=\"0\"\r\n"
+            "[HKEY_CURRENT_USER\\Other]\n"
+            "\"Calendar2\"=\"/other.ics\"");
+  EXPECT_FALSE(file.DeleteValue(Key, "Calendar2"));
+  EXPECT_FALSE(file.DeleteValue("Missing", "Calendar2"));
+  EXPECT_TRUE(file.DeleteValue("Other", "Calendar2"));
+  EXPECT_EQ(file.Serialize(),
+            "Windows Registry Editor Version 5.00\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Norvane\\Dayloom]\r\n"
+            "; a comment\n"
+            "\"WeekStart\"=\"0\"\r\n"
+            "[HKEY_CURRENT_USER\\Other]\n");
+}
+
 TEST(RegistryFileTest, RefusesNamesThatNoLineCanCarry) {
   auto file = TRegistryFile::Parse("");
   EXPECT_FALSE(file.SetValue(Key, {"Week\nStart", REG_SZ, "0\0"s}));

@@ -38,6 +38,14 @@ class FreshSettings {
   // defaults, writes fail.
   void BlockKey() const;
 
+  // The same for the key of the window's list of calendars
+  // (calendar/settings/calendar_list.h), its texts in UTF-8: on Windows a
+  // string value is written and read with the wide calls, in UTF-16.
+  // Store and StoreCalendars each put in place the one key they fill.
+  void StoreCalendars(const std::vector<std::string>& ValueLines) const;
+  bool CalendarsKeyExists() const;
+  std::vector<std::string> CalendarValueLines() const;
+
  private:
   TempHome FHome;
   // Windows: the values of the key as the test found it; whether it was there.
