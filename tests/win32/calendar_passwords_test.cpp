@@ -15,7 +15,6 @@
 
 #include "calendar/form/window_description.h"
 #include "calendar/settings/calendar_list.h"
-#include "calendar/settings/reg.h"
 #include "calendar/win32/Unit1.h"
 #include "calendar/win32/calendars_dialog.h"
 #include "calendar/win32/password_dialogs.h"
@@ -73,33 +72,6 @@ class CalendarPasswordsTest : public ::testing::Test {
   testing_support::FreshSettings Settings;
 };
 
-TEST_F(CalendarPasswordsTest, TheSystemKeyringKeepsEachPasswordAsACredentialOfItsAddress) {
-  struct TCase {
-    std::string Address;
-    std::string Password;
-  };
-  const TCase Cases[] = {
-      {"https://anna@dav.example.org/calendars/family/", "plain-s3cret"},
-      {"http://anna@127.0.0.1:5232/anna/work/", "Ωmega пароль 家"},
-      {"webcal://boris@example.org/teams/u12.ics", "with spaces, @ : / and %41"},
-  };
-  const TKeyring Keyring = SystemKeyring();
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Address);
-    ASSERT_TRUE(Keyring.Store(Case.Address, Case.Password));
-    EXPECT_EQ(CredentialOf(Case.Address), Case.Password);
-    EXPECT_EQ(Keyring.Find(Case.Address), Case.Password);
-    EXPECT_FALSE(testing_support::RegistryHolds(SettingsKey, Case.Password));
-    // Nowhere in the user's software settings in clear text, the Credential
-    // Manager's own included.
-    EXPECT_FALSE(testing_support::RegistryHolds("Software", Case.Password));
-    Keyring.Forget(Case.Address);
-    EXPECT_EQ(CredentialOf(Case.Address), std::nullopt);
-    EXPECT_EQ(Keyring.Find(Case.Address), std::nullopt);
-  }
-  EXPECT_EQ(Keyring.Find("https://nobody@example.org/none/"), std::nullopt);
-}
-
 TEST_F(CalendarPasswordsTest, AnAddressAddedInTheDialogKeepsItsPasswordInTheCredentialManagerOnly) {
   struct TCase {
     const char* What;
@@ -145,7 +117,9 @@ TEST_F(CalendarPasswordsTest, AnAddressAddedInTheDialogKeepsItsPasswordInTheCred
     EXPECT_FALSE(ShownAnywhere) << "the dialog shows the password";
     EXPECT_EQ(testing_support::RegistryValues(CalendarsKey),
               (std::vector<std::string>{"Calendar1=" + Kept, "Shown1=1"}));
-    EXPECT_FALSE(testing_support::RegistryHolds(SettingsKey, Password));
+    // Nowhere in the user's software settings in clear text, the Credential
+    // Manager's own included.
+    EXPECT_FALSE(testing_support::RegistryHolds("Software", Password));
     EXPECT_EQ(CredentialOf(Kept), Password);
 
     // Removed from the list, it is forgotten there too.
