@@ -29,9 +29,9 @@ std::string Quoted(const std::string& Text) {
   return "\"" + Escaped + "\"";
 }
 
-class SavedCalendarsTest : public CliTest {
+class SavedCalendarsOptionTest : public CliTest {
  protected:
-  SavedCalendarsTest() {
+  SavedCalendarsOptionTest() {
     WriteFile(Work.File("family.ics"), Calendar("f", "Family", "12"));
     WriteFile(Work.File("Fête.ics"), Calendar("h", "Holiday", "16"));
     WriteFile(Work.File("school.ics"), Calendar("s", "School", "20"));
@@ -55,7 +55,7 @@ class SavedCalendarsTest : public CliTest {
   CliEnvironment NoBus() const { return {{{"DBUS_SESSION_BUS_ADDRESS", ""}, {"XDG_RUNTIME_DIR", Work.Path()}}, {}}; }
 };
 
-TEST_F(SavedCalendarsTest, TheTickedCalendarsComeBeforeThoseOfEventsEachOnce) {
+TEST_F(SavedCalendarsOptionTest, TheTickedCalendarsComeBeforeThoseOfEventsEachOnce) {
   StoreList({"\"Calendar1\"=" + Quoted(Work.File("family.ics")), "\"Shown1\"=\"1\"",
              "\"Calendar2\"=" + Quoted(Work.File("school.ics")), "\"Shown2\"=\"0\"",
              "\"Calendar3\"=" + Quoted(Work.File("Fête.ics"))});
@@ -90,14 +90,14 @@ TEST_F(SavedCalendarsTest, TheTickedCalendarsComeBeforeThoseOfEventsEachOnce) {
   EXPECT_EQ(SettingsFolderEntries(Home), FolderBefore);
 }
 
-TEST_F(SavedCalendarsTest, NoListGivesNoEventsAndCreatesNothing) {
+TEST_F(SavedCalendarsOptionTest, NoListGivesNoEventsAndCreatesNothing) {
   const CliRun Tool = Agenda({"--saved-calendars"});
   ASSERT_EQ(Tool.Status, 0) << Tool.Err;
   EXPECT_EQ(Tool.Out, "");
   EXPECT_FALSE(std::filesystem::exists(Home.ConfigHome()));
 }
 
-TEST_F(SavedCalendarsTest, AnAddressWhosePasswordNoKeyringKeepsStopsTheRun) {
+TEST_F(SavedCalendarsOptionTest, AnAddressWhosePasswordNoKeyringKeepsStopsTheRun) {
   StoreList({"\"Calendar1\"=" + Quoted(Work.File("family.ics")),
              "\"Calendar2\"=\"https://anna@127.0.0.1:9/dav/anna/calendar/\""});
   std::filesystem::create_directories(Output());
