@@ -106,8 +106,5 @@ INT_PTR CALLBACK TModalDialog::Procedure(HWND Dialog, UINT Message, WPARAM WPara
 std::string WindowTextOf(HWND Window) {
   std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
-  std::string Utf8 = WideToUtf8(Text);
-  // The text may be a password: no copy of it is left behind.
-  SecureZeroMemory(Text.data(), Text.size() * sizeof(wchar_t));
-  return Utf8;
+  return WideToUtf8(Text);
 }

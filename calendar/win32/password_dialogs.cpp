@@ -7,22 +7,10 @@ namespace {
 constexpr DWORD EditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD LabelStyle = SS_LEFT | SS_NOPREFIX;
 
-// A password typed in a box goes no further than its caller: the copy a
-// box held is wiped when it goes.
-class TPasswordText {
- public:
-  ~TPasswordText() { SecureZeroMemory(FText.data(), FText.size()); }
-  void Take(HWND Edit) { FText = WindowTextOf(Edit); }
-  const std::string& Text() const { return FText; }
-
- private:
-  std::string FText;
-};
-
 class TPasswordBox : public TModalDialog {
  public:
   explicit TPasswordBox(const std::string& Address) : FAddress(Address) {}
-  TPasswordText Password;
+  std::string Password;
 
  private:
   void OnInit() override {
@@ -37,7 +25,7 @@ class TPasswordBox : public TModalDialog {
     SetFocus(Edit);
   }
   void OnCommand(int Id, int Code) override {
-    if (Id == IDOK) Password.Take(Item(IdPasswordEdit));
+    if (Id == IDOK) Password = WindowTextOf(Item(IdPasswordEdit));
     TModalDialog::OnCommand(Id, Code);
   }
 
@@ -47,7 +35,7 @@ class TPasswordBox : public TModalDialog {
 class TAddressBox : public TModalDialog {
  public:
   std::string Address;
-  TPasswordText Password;
+  std::string Password;
 
  private:
   void OnInit() override {
@@ -70,7 +58,7 @@ class TAddressBox : public TModalDialog {
     if (Id == IDOK && !IsWindowEnabled(Item(IDOK))) return;
     if (Id == IDOK) {
       Address = WindowTextOf(Item(IdAddressEdit));
-      Password.Take(Item(IdPasswordEdit));
+      Password = WindowTextOf(Item(IdPasswordEdit));
     }
     TModalDialog::OnCommand(Id, Code);
   }
@@ -81,11 +69,11 @@ class TAddressBox : public TModalDialog {
 std::optional<std::string> AskCalendarPassword(HWND Owner, const std::string& Address) {
   TPasswordBox Box(Address);
   if (Box.Run(Owner, "Dayloom", 330, 141) != IDOK) return std::nullopt;
-  return Box.Password.Text();
+  return Box.Password;
 }
 
 std::optional<TAddressEntry> AskCalendarAddress(HWND Owner) {
   TAddressBox Box;
   if (Box.Run(Owner, "Add address", 390, 129) != IDOK) return std::nullopt;
-  return TAddressEntry{Box.Address, Box.Password.Text()};
+  return TAddressEntry{Box.Address, Box.Password};
 }

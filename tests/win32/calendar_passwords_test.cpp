@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wincred.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -213,6 +214,14 @@ TEST_F(CalendarsDialogTest, EachChangeInTheDialogGoesAtOnceToTheKeptListAndTheTi
        {{"Семья.ics", Semya, true}, {"家族.ics", Kazoku, false}, {"school.ics", School, true}},
        "Dayloom - 2 calendars",
        {"Calendar1=" + Semya, "Shown1=1", "Calendar2=" + Kazoku, "Shown2=0", "Calendar3=" + School, "Shown3=1"}},
+      {"select 家族.ics and press Delete",
+       [](HWND, HWND List) {
+         ClickRow(List, 1);
+         PostMessageW(List, WM_KEYDOWN, VK_DELETE, 0);
+       },
+       {{"Семья.ics", Semya, true}, {"school.ics", School, true}},
+       "Dayloom - 2 calendars",
+       {"Calendar1=" + Semya, "Shown1=1", "Calendar2=" + School, "Shown2=1"}},
   };
   WithDialog(Form, [&](HWND Dialog, HWND List) {
     for (const TStep& Step : Steps) {
@@ -234,7 +243,7 @@ TEST_F(CalendarsDialogTest, EachChangeInTheDialogGoesAtOnceToTheKeptListAndTheTi
   EXPECT_EQ(Next.Logic().Calendars(), (std::vector<std::string>{Semya, School}));
 }
 
-// The reader of the program, and what the shell was asked to open.
+// The events reader of the program.
 TEventReader ProgramReader() { return {&IsKnownTimeZone, &ReadEvents}; }
 
 TEST_F(CalendarsDialogTest, ACalendarThatFailsNamesItselfAndCanBeUntickedInTheDialog) {
