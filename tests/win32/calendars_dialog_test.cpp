@@ -22,6 +22,7 @@
 #include "calendar/settings/calendar_list.h"
 #include "calendar/win32/Unit1.h"
 #include "calendar/win32/calendars_dialog.h"
+#include "calendar/win32/password_dialogs.h"
 #include "platform/shell.h"
 #include "platform/windows/wide_text.h"
 #include "tests/support/fresh_settings.h"
@@ -241,6 +242,34 @@ TEST_F(CalendarsDialogTest, EachChangeInTheDialogGoesAtOnceToTheKeptListAndTheTi
   TForm1 Next(GetModuleHandleA(nullptr));
   EXPECT_EQ(TitleOf(Next.Handle()), "Dayloom - 2 calendars");
   EXPECT_EQ(Next.Logic().Calendars(), (std::vector<std::string>{Semya, School}));
+}
+
+TEST_F(CalendarsDialogTest, WhatIsNoCalendarAddressIsToldInTheErrorBoxAndTheDialogStays) {
+  const std::string Family = Calendar("family.ics");
+  TForm1 Form(GetModuleHandleA(nullptr));
+  Form.Logic().OpenCalendars({Family});
+  std::string Told;
+  bool DialogStayed = false;
+  WithDialog(Form, [&](HWND Dialog, HWND List) {
+    testing_support::Click(GetDlgItem(Dialog, IdAddAddress));
+    const HWND Box = testing_support::WaitForDialog("Add address", IdAddressEdit);
+    ASSERT_NE(Box, nullptr);
+    testing_support::Type(Box, IdAddressEdit, "ftp://example.org/family.ics");
+    testing_support::Click(GetDlgItem(Box, IDOK));
+    constexpr int MessageText = 0xFFFF;
+    const HWND Error = testing_support::WaitForDialog("Dayloom", MessageText);
+    ASSERT_NE(Error, nullptr) << "no error box came";
+    wchar_t Text[512] = L"";
+    GetDlgItemTextW(Error, MessageText, Text, 512);
+    Told = WideToUtf8(Text);
+    testing_support::Click(GetDlgItem(Error, IDOK));
+    DialogStayed = testing_support::WaitForDialog(CalendarsDialogCaption, IdCalendarList) == Dialog;
+    Settle(List);
+    EXPECT_EQ(RowsOf(List), (std::vector<TRow>{{"family.ics", Family, true}}));
+  });
+  EXPECT_NE(Told.find("ftp://example.org/family.ics"), std::string::npos) << Told;
+  EXPECT_TRUE(DialogStayed);
+  EXPECT_EQ(KeptList(), Sorted({"Calendar1=" + Family, "Shown1=1"}));
 }
 
 // The events reader of the program.
