@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/engine/calendar_file.h"
@@ -14,9 +15,11 @@
 #include "calendar/form/instance_message.h"
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
+#include "calendar/win32/calendars_dialog.h"
 #include "calendar/win32/controls.h"
 #include "calendar/win32/dialogs.h"
 #include "calendar/win32/drop_target.h"
+#include "calendar/win32/password_dialogs.h"
 #include "calendar/win32/pictures.h"
 #include "calendar/win32/single_instance.h"
 #include "calendar/win32/spin_edit.h"
@@ -62,12 +65,12 @@ bool IsPushButton(HWND Control) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE Instance, TEventReader Reader)
+TForm1::TForm1(HINSTANCE Instance, TEventReader Reader, TKeyring Keyring)
     : FTile(MakeWeekendTile()),
       FDropTarget(std::make_unique<TDropTarget>(
           [this](const std::vector<std::string>& Items) { return !DroppedCalendars(Items).empty(); },
           [this](const std::vector<std::string>& Items) { return FLogic.DropCalendars(Items); })),
-      FLogic(*this, Reader) {
+      FLogic(*this, Reader, std::move(Keyring)) {
   RegisterForm1Class(Instance, WindowProc);
   // The designed client area at the designed place, not centred; a fixed
   // border, a minimize box and no maximize box.
@@ -276,6 +279,9 @@ void TForm1::OnCommand(int Id, int Code) {
     case IdButton5:
       if (Code == BN_CLICKED) FLogic.Run(&TFormLogic::Button5Click);
       return;
+    case IdButton6:
+      if (Code == BN_CLICKED) FLogic.Run(&TFormLogic::Button6Click);
+      return;
     case IdImage1:
       if (Code == STN_CLICKED) FLogic.Run(&TFormLogic::Image1Click);
       return;
@@ -408,6 +414,12 @@ void TForm1::SetButton1Enabled(bool Enabled) {
     FFocused = Button;
   }
   UpdateWindow(Button);
+}
+
+void TForm1::ShowCalendarsDialog() { ::ShowCalendarsDialog(FHandle, FLogic); }
+
+std::optional<std::string> TForm1::AskPassword(const std::string& Address) {
+  return AskCalendarPassword(FHandle, Address);
 }
 
 // Looking for messages makes the system queue the input that waits for

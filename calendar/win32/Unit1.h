@@ -16,6 +16,7 @@
 #include "calendar/form/form_view.h"
 #include "calendar/form/window_description.h"
 #include "platform/bitmap.h"
+#include "platform/keyring.h"
 
 class TDropTarget;
 class TSpinEdit;
@@ -26,9 +27,9 @@ inline constexpr char Form1ClassName[] = "TForm1";
 class TForm1 : private TFormView {
  public:
   // Makes the window and its controls, not yet shown, and runs FormCreate.
-  // Calendars given to it (its arguments, files dropped on it) are read
-  // with Reader.
-  explicit TForm1(HINSTANCE Instance, TEventReader Reader = {});
+  // Calendars given to it (its arguments, files dropped on it, its list)
+  // are read with Reader; their passwords are kept by Keyring.
+  explicit TForm1(HINSTANCE Instance, TEventReader Reader = {}, TKeyring Keyring = NoKeyring());
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -75,6 +76,8 @@ class TForm1 : private TFormView {
   void SetWaitCursor(bool Waiting) override;
   void SetButton1Enabled(bool Enabled) override;
   void DiscardPendingInput() override;
+  void ShowCalendarsDialog() override;
+  std::optional<std::string> AskPassword(const std::string& Address) override;
 
   HWND FHandle = nullptr;
   HFONT FFont = nullptr;

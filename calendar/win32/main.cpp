@@ -11,6 +11,7 @@
 #include "calendar/events/event_sources.h"
 #include "calendar/win32/Unit1.h"
 #include "calendar/win32/single_instance.h"
+#include "platform/keyring.h"
 #include "platform/program_arguments.h"
 #include "platform/regional_names.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Runs the window until it is closed; its exit code.
 int RunForm1(HINSTANCE Instance, int CmdShow, const std::vector<std::string>& Calendars) {
-  TForm1 Form1(Instance, {&IsKnownTimeZone, &ReadEvents});
+  TForm1 Form1(Instance, {&IsKnownTimeZone, &ReadEvents}, SystemKeyring());
   Form1.Logic().OpenCalendars(Calendars);
   Form1.Show(CmdShow);
   // The dialog keys (Tab, Enter, Esc, the arrows between controls) as in a

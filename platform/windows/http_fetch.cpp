@@ -2,7 +2,9 @@
 // are followed here one at a time rather than by WinHTTP, so that the
 // limit, the schemes allowed and the total time are this program's. WinHTTP
 // checks the server's certificate against the system's trusted roots, and
-// nothing here turns that off.
+// nothing here turns that off. The user name and password an address
+// carries answer the server's request for them (Basic), as libcurl does
+// on Linux: from that server only, never from one a redirect leads to.
 
 #include <windows.h>
 #include <shlwapi.h>
@@ -10,9 +12,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/address_scheme.h"
 #include "platform/byte_size_text.h"
 #include "platform/http_fetch.h"
 #include "platform/windows/wide_text.h"
@@ -147,6 +151,22 @@ std::wstring Resolve(const std::wstring& Base, const std::wstring& Location) {
   return combined;
 }
 
+// The user name and password of "scheme://user:password@host/...",
+// percent-decoded; none when the address has no password.
+struct TSignIn {
+  std::wstring User;
+  std::wstring Password;
+};
+
+std::optional<TSignIn> SignInOf(const std::string& Url) {
+  const TAddressAndPassword parts = SplitPassword(Url);
+  const std::size_t at = UserNameEnd(parts.Address);
+  if (!parts.Password || at == std::string::npos) return std::nullopt;
+  const std::size_t start = parts.Address.find("://") + 3;
+  return TSignIn{Utf8ToWide(PercentDecoded(std::string_view(parts.Address).substr(start, at - start))),
+                 Utf8ToWide(*parts.Password)};
+}
+
 bool IsRedirect(DWORD Status) {
   return Status == 301 || Status == 302 || Status == 303 || Status == 307 || Status == 308;
 }
@@ -161,6 +181,8 @@ class TFetch {
     if (session.Get() == nullptr) Fail();
     std::wstring address = Utf8ToWide(Url);
     std::string notHttp = "not an http or https address";
+    const std::optional<TSignIn> signIn = SignInOf(Url);
+    const TAddress first = Split(address, notHttp);
     for (int redirects = 0;; ++redirects) {
       const TAddress parts = Split(address, notHttp);
       THandle connection(WinHttpConnect(session.Get(), parts.Host.c_str(), parts.Port, 0));
@@ -170,7 +192,15 @@ class TFetch {
                                          parts.Secure ? WINHTTP_FLAG_SECURE : 0));
       if (request.Get() == nullptr) Fail();
       Send(request.Get());
-      const DWORD status = Status(request.Get());
+      DWORD status = Status(request.Get());
+      const bool sameServer = parts.Host == first.Host && parts.Port == first.Port && parts.Secure == first.Secure;
+      if (status == 401 && signIn && sameServer && OffersBasic(request.Get())) {
+        if (!WinHttpSetCredentials(request.Get(), WINHTTP_AUTH_TARGET_SERVER, WINHTTP_AUTH_SCHEME_BASIC,
+                                   signIn->User.c_str(), signIn->Password.c_str(), nullptr))
+          Fail();
+        Send(request.Get());
+        status = Status(request.Get());
+      }
       if (IsRedirect(status)) {
         const std::wstring location = Header(request.Get(), WINHTTP_QUERY_LOCATION);
         if (!location.empty()) {
@@ -211,6 +241,13 @@ class TFetch {
     if (!WinHttpSendRequest(Request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
         !WinHttpReceiveResponse(Request, nullptr))
       Fail();
+  }
+
+  // Whether a 401 answer asks for Basic sign-in.
+  static bool OffersBasic(HINTERNET Request) {
+    DWORD supported = 0, preferred = 0, target = 0;
+    return WinHttpQueryAuthSchemes(Request, &supported, &preferred, &target) &&
+           (supported & WINHTTP_AUTH_SCHEME_BASIC) && target == WINHTTP_AUTH_TARGET_SERVER;
   }
 
   DWORD Status(HINTERNET Request) const {

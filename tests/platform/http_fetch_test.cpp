@@ -103,6 +103,39 @@ const TFailure Failures[] = {
     {"no address at all", nullptr, "calendar.ics", {}, "not an http or https address"},
 };
 
+// An address's user name and password sign in where the server asks for
+// them, percent-decoded, and go to that server only.
+TEST_F(FetchAddressTest, SignsInWithTheUserAndPasswordOfTheAddress) {
+  const std::string Http = Server("DAYLOOM_TEST_HTTP");
+  const std::string Scheme = Http.substr(0, Http.find("://") + 3);
+  const std::string HostAndPort = Http.substr(Scheme.size());
+  struct TCase {
+    const char* What;
+    std::string Url;
+    const char* Answer;
+  };
+  const TCase Cases[] = {
+      {"the right password", Scheme + "anna:pa55-w0rd@" + HostAndPort + "/basic-auth/anna/pa55-w0rd",
+       "signed in as anna"},
+      {"a password percent-encoded",
+       Scheme + "anna:p%40ss%3Aw%2Frd@" + HostAndPort + "/basic-auth/anna/p%40ss%3Aw%2Frd", "signed in as anna"},
+      {"a wrong password", Scheme + "anna:guess@" + HostAndPort + "/basic-auth/anna/pa55-w0rd", "HTTP 401 Unauthorized"},
+      {"no password", Scheme + "anna@" + HostAndPort + "/basic-auth/anna/pa55-w0rd", "HTTP 401 Unauthorized"},
+      {"a redirect to another host",
+       Scheme + "anna:pa55-w0rd@" + HostAndPort + "/redirect-to/" + Scheme +
+           "localhost:" + HostAndPort.substr(HostAndPort.find(':') + 1) + "/basic-auth/anna/pa55-w0rd",
+       "HTTP 401 Unauthorized"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    try {
+      EXPECT_EQ(FetchAddress(Case.Url), Case.Answer);
+    } catch (const EFetchError& Error) {
+      EXPECT_EQ(std::string(Error.what()), Case.Answer);
+    }
+  }
+}
+
 // TLS is verified: a certificate that nothing trusts is refused. libcurl
 // and Windows name the reason; wine's WinHTTP says only that the secure
 // connection failed.

@@ -24,6 +24,9 @@ writes the port to PORT_FILE once it listens. Ends on SIGTERM.
                      $DAYLOOM_TEST_BASIC_AUTH ("user:password"); else 401.
                      Each answer is logged as "authorized NAME" or
                      "refused NAME", never with what was sent
+    /basic-auth/USER/PASSWORD  200 "signed in as USER" to a request signed
+                     in as USER with PASSWORD (Basic; both percent-decoded
+                     from the path), else 401 asking for it
 """
 import base64
 import http.server
@@ -32,6 +35,7 @@ import signal
 import ssl
 import sys
 import time
+import urllib.parse
 
 MAX_BYTES = 256 << 20
 MAX_SLOW_SECONDS = 30
@@ -79,6 +83,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(int(argument), b"status\n")
             elif what == "private":
                 self.private(argument)
+            elif what == "basic-auth" and "/" in argument:
+                self.basic_auth(*(urllib.parse.unquote(part) for part in argument.split("/", 1)))
             else:
                 self.send_body(404, b"not here\n")
         except (BrokenPipeError, ConnectionResetError):
@@ -86,16 +92,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def private(self, name):
         expected = os.environ.get("DAYLOOM_TEST_BASIC_AUTH", "")
-        given = self.headers.get("Authorization", "")
-        if expected and given == "Basic " + base64.b64encode(expected.encode()).decode():
+        if expected and self.signed_in_as(expected):
             self.log_message("authorized %s", name)
             self.send_body(200, calendar_of_this_month(name))
             return
         self.log_message("refused %s", name)
-        self.send_response(401)
-        self.send_header("WWW-Authenticate", 'Basic realm="Dayloom tests"')
-        self.send_header("Content-Length", "0")
-        self.end_headers()
+        self.ask_to_sign_in()
 
     def redirect(self, left):
         if left == 0:
@@ -106,6 +108,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_redirect("%s://%s:%d/redirect/%d" % (scheme, host, port, left - 1))
         else:
             self.send_redirect("%d" % (left - 1))
+
+    def basic_auth(self, user, password):
+        if self.signed_in_as("%s:%s" % (user, password)):
+            self.send_body(200, ("signed in as %s" % user).encode())
+            return
+        self.ask_to_sign_in()
+
+    def signed_in_as(self, credentials):
+        expected = "Basic " + base64.b64encode(credentials.encode()).decode()
+        return self.headers.get("Authorization") == expected
+
+    def ask_to_sign_in(self):
+        self.send_response(401)
+        self.send_header("WWW-Authenticate", 'Basic realm="Dayloom tests"')
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def send_redirect(self, location, status=302):
         self.send_response(status)

@@ -1,7 +1,8 @@
 // The Win32 window as its description has it: every control's window
 // class, style, place, text, items and font, the tab order and first focus,
 // and the window's fixed size and place. The window is made in this process and never
-// becomes active, so nothing is read from or written to the registry.
+// becomes active, so nothing is written to the registry; it starts
+// without a kept list of calendars.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -16,6 +17,7 @@
 #include "calendar/form/window_description.h"
 #include "calendar/form/year_field.h"
 #include "calendar/win32/Unit1.h"
+#include "tests/support/fresh_settings.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ class WindowControlsTest : public ::testing::Test {
     const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&Classes);
   }
+  testing_support::FreshSettings Settings;
   TForm1 Form{GetModuleHandleA(nullptr)};
   HWND Control(TControlId Id) const { return Form.Control(Id); }
 };

@@ -83,8 +83,8 @@ xdotool windowactivate --sync "$window"
 sleep 0.5
 
 # From "Create and view", which has the focus: September, 2024, Monday,
-# coloured weekends, and Enter on "Create and view".
-xdotool key --delay 80 Tab s Tab 2 0 2 4 Tab m Tab space Tab Tab Tab Tab Return
+# coloured weekends, past "Calendars..." and Enter on "Create and view".
+xdotool key --delay 80 Tab s Tab 2 0 2 4 Tab m Tab space Tab Tab Tab Tab Tab Return
 html="$work/program/calendar.html"
 opened="$work/program/opened.txt"
 wait_for test -s "$opened" || fail "no viewer was started for calendar.html"
@@ -155,6 +155,27 @@ shown=$(grep -o 'class="event"' "$html" | wc -l)
 [ "$shown" -eq 3 ] || fail "the calendar shows $shown event lines, not 3"
 cp "$html" "$work/../dayloom-window-calendar.html"
 
+# Closed and started again without it: the window kept the calendar in
+# its list, names it and prints its events all the same.
+close_window
+wait_for ended || fail "the program with a calendar did not end when its window closed"
+wait "$program" || fail "the program with a calendar ended with status $?"
+kept=$(wine reg query 'HKCU\Software\Norvane\Dayloom\Calendars' | tr -d '\r')
+grep -qF "$(windows_path "$ics")" <<<"$kept" || fail "the kept list does not hold family.ics: $kept"
+rm -f "$opened" "$html"
+wine "$work/program/Dayloom.exe" >"$work/dayloom-again.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - family\.ics$' | head -n 1) ||
+  fail "the window started again does not name family.ics: $(xdotool search --onlyvisible --name . getwindowname 2>&1)"
+wait_for framed || fail "the window manager never framed the window started again"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key Return
+wait_for test -s "$opened" || fail "no viewer was started for the kept calendar: $(cat "$work/dayloom-again.log")"
+has_cell 10 '<span class="event">School trip</span><br>'
+has_cell 14 '<span class="event">Grandma visits</span><br>'
+
 # "Open with" on a second file while the window is open: the second
 # program hands the file to the window and ends; one window names both.
 school="$work/Family calendars/school.ics"
@@ -172,19 +193,19 @@ wait_for ended || fail "the program with a calendar did not end when its window 
 wait "$program" || fail "the program with a calendar ended with status $?"
 echo "the window with a calendar passed"
 
+# The windows below start without the calendars kept so far, so that
+# each title names its own.
+forget_calendars() { wine reg delete 'HKCU\Software\Norvane\Dayloom\Calendars' /f >/dev/null 2>&1 || true; }
+
 # A calendar address that answers after three seconds: Enter on "Create
 # and view", then two clicks on it and Enter again while it reads. The
 # presses made meanwhile are dropped: one fetch, one viewer.
-# Each later start is given its calendar alone: the list the window kept
-# of the earlier ones goes.
-forget_calendars() { wine reg delete 'HKCU\Software\Norvane\Dayloom\Calendars' /f >/dev/null 2>&1 || true; }
-
 echo "== the program with a slow address, pressed three times"
+forget_calendars
 python3 "$(dirname "$0")/../support/http_test_server.py" "$work/http.port" 2>"$work/http.log" &
 pids+=($!)
 wait_for test -s "$work/http.port" || fail "the test server did not start"
 rm -f "$opened" "$html"
-forget_calendars
 wine "$work/program/Dayloom.exe" "http://127.0.0.1:$(cat "$work/http.port")/slow-calendar/3/slow.ics" \
   >"$work/dayloom-slow.log" 2>&1 &
 program=$!
@@ -242,6 +263,110 @@ for name in 'Fête' 'Семья' '家族'; do
   wait "$program" || fail "the program with $name.ics ended with status $?"
 done
 echo "the windows with calendars named in other scripts passed"
+
+# The list of calendars in its dialog: the three files above, given at
+# once, and an address of a Radicale on loopback that asks for a
+# password, added in the dialog. The password goes to the Credential
+# Manager, never to the registry; Семья.ics is unticked there. Started
+# again, the window fetches the address with the kept password and prints
+# the events of the ticked calendars only.
+echo "== the Calendars dialog, with an address and its password"
+password=Pa55-w0rd-for-anna
+radicale_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+radicale=http://127.0.0.1:$radicale_port
+printf 'anna:%s\n' "$password" >"$work/htpasswd"
+radicale --config --server-hosts "127.0.0.1:$radicale_port" --storage-filesystem-folder "$work/radicale" \
+  --auth-type htpasswd --auth-htpasswd-filename "$work/htpasswd" --auth-htpasswd-encryption plain \
+  --rights-type owner_only --logging-level warning >"$work/radicale.log" 2>&1 &
+pids+=($!)
+wait_for curl --silent --output /dev/null "$radicale/" || fail "Radicale did not start: $(cat "$work/radicale.log")"
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Dayloom tests//EN' \
+  BEGIN:VEVENT UID:dinner@dayloom.test DTSTAMP:20240801T000000Z 'SUMMARY:Family dinner' \
+  "DTSTART;VALUE=DATE:${month}20" END:VEVENT END:VCALENDAR >"$work/dinner.ics"
+# Radicale makes anna's own folder when she first signs in.
+curl --fail --silent --show-error --user "anna:$password" --request PUT --header "Content-Type: text/calendar" \
+  --data-binary "@$work/dinner.ics" "$radicale/anna/family/" >/dev/null || fail "Radicale did not take the calendar"
+unasked=$(curl --silent --output /dev/null --write-out '%{http_code}' "$radicale/anna/family/")
+[ "$unasked" = 401 ] || fail "Radicale gives the calendar without the password ($unasked)"
+address="$radicale/anna/family/"
+address_with_user="http://anna@127.0.0.1:$radicale_port/anna/family/"
+
+forget_calendars
+rm -f "$opened" "$html"
+LC_ALL=C.UTF-8 wine "$work/program/Dayloom.exe" "$(windows_path "$work/Календари/Fête.ics")" \
+  "$(windows_path "$work/Календари/Семья.ics")" "$(windows_path "$work/Календари/家族.ics")" \
+  >"$work/dayloom-list.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - 3 calendars$' | head -n 1) ||
+  fail "no window named after three calendars appeared: $(cat "$work/dayloom-list.log")"
+wait_for framed || fail "the window manager never framed the window with three calendars"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+# "Calendars...", then "Add address..." in the dialog.
+xdotool mousemove --window "$window" 64 331 click 1
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Calendars$' | head -n 1) ||
+  fail "Calendars... opened no dialog"
+framed_dialog() { xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+wait_for framed_dialog || fail "the window manager never framed the Calendars dialog"
+sleep 0.3
+xdotool mousemove --window "$dialog" 159 228 click 1
+adding=$(timeout 20 xdotool search --sync --onlyvisible --name '^Add address$' | head -n 1) ||
+  fail "Add address... opened no box"
+xdotool windowactivate --sync "$adding"
+sleep 0.3
+# The address has the focus; the password field follows it.
+xdotool type --delay 30 "$address_with_user"
+xdotool key Tab
+xdotool type --delay 30 "$password"
+sleep 0.3
+import -window root "$work/../dayloom-add-address.png"
+xdotool key Return
+four_calendars() { [ "$(xdotool getwindowname "$window")" = "Dayloom - 4 calendars" ]; }
+wait_for four_calendars || fail "the window is titled '$(xdotool getwindowname "$window")' after the address was added"
+# Back on the list (Add file..., then the list, before the button that
+# had the focus), Семья.ics, the second row, unticked with the space bar.
+xdotool windowactivate --sync "$dialog"
+xdotool key --delay 100 shift+Tab shift+Tab Home Down space
+three_calendars() { [ "$(xdotool getwindowname "$window")" = "Dayloom - 3 calendars" ]; }
+wait_for three_calendars || fail "the window is titled '$(xdotool getwindowname "$window")' after Семья.ics was unticked"
+sleep 0.3
+import -window root "$work/../dayloom-calendars-dialog.png"
+xdotool key Escape
+dialog_closed() { ! xdotool search --onlyvisible --name '^Calendars$' >/dev/null; }
+wait_for dialog_closed || fail "Esc did not close the Calendars dialog"
+
+kept=$(wine reg query 'HKCU\Software\Norvane\Dayloom\Calendars' | tr -d '\r')
+kept_value() { awk -v name="$1" '$1 == name && $2 == "REG_SZ" {print $3}' <<<"$kept"; }
+[ "$(kept_value Calendar4)" = "$address_with_user" ] ||
+  fail "the list does not keep the address without its password: $kept"
+[ "$(kept_value Shown2)" = 0 ] || fail "the list does not keep Семья.ics unticked: $kept"
+if wine reg query 'HKCU\Software\Norvane\Dayloom' /s | grep -qF "$password"; then
+  fail "the password is in the registry under HKCU\Software\Norvane\Dayloom"
+fi
+close_window
+wait_for ended || fail "the program with the list did not end when its window closed"
+wait "$program" || fail "the program with the list ended with status $?"
+
+LC_ALL=C.UTF-8 wine "$work/program/Dayloom.exe" >"$work/dayloom-list-again.log" 2>&1 &
+program=$!
+pids+=($program)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dayloom - 3 calendars$' | head -n 1) ||
+  fail "the window started again does not name three calendars: $(xdotool search --onlyvisible --name . getwindowname 2>&1)"
+wait_for framed || fail "the window manager never framed the window started again with the list"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key Return
+wait_for test -s "$opened" || fail "no viewer was started for the kept list: $(cat "$work/dayloom-list-again.log")"
+has_cell 20 '<span class="event">Family dinner</span><br>'
+shown=$(grep -o 'class="event"' "$html" | wc -l)
+# Fête's, 家族's and the address's: not the unticked Семья's.
+[ "$shown" -eq 3 ] || fail "the kept list's calendars show $shown event lines, not 3"
+close_window
+wait_for ended || fail "the program with the kept list did not end when its window closed"
+wait "$program" || fail "the program with the kept list ended with status $?"
+forget_calendars
+echo "the Calendars dialog passed"
 
 echo "== the installed program from its Start-menu shortcut, its folder read-only"
 wine "$installer" /S
