@@ -23,7 +23,13 @@ struct TFetchLimits {
 // address", "certificate not trusted". The caller names the address.
 class EFetchError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EFetchError(const std::string& Reason, int Status = 0) : Exception(Reason), FStatus(Status) {}
+  // The HTTP status of the answer that refused the address (404, 401 ...);
+  // 0 when no answer came.
+  int Status() const { return FStatus; }
+
+ private:
+  int FStatus;
 };
 
 // The body of Url (http or https; turning webcal into https is the

@@ -7,6 +7,7 @@
 // linked into the program, with WinHTTP for addresses.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/events/occurrence.h"
@@ -31,7 +32,15 @@ struct TEventQuery {
 // reason: "calendar.ics: No such file or directory".
 class EEventSourceError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EEventSourceError(const std::string& Message, std::string RefusedAddress = {})
+      : Exception(Message), FRefusedAddress(std::move(RefusedAddress)) {}
+  // The source, as the query gave it, whose server refused its user name
+  // and password (HTTP 401), so that a password kept for it is wrong;
+  // empty for any other failure.
+  const std::string& RefusedAddress() const { return FRefusedAddress; }
+
+ private:
+  std::string FRefusedAddress;
 };
 
 // Whether Name ("Europe/Ljubljana", "UTC") is a time zone the reader knows.

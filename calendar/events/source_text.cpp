@@ -26,8 +26,8 @@ TSourceKind KindOf(const std::string& Source) {
   return TSourceKind::OtherScheme;
 }
 
-[[noreturn]] void Fail(const std::string& Source, const std::string& Reason) {
-  throw EEventSourceError(SourceName(Source) + ": " + Reason);
+[[noreturn]] void Fail(const std::string& Source, const std::string& Reason, bool SignInRefused = false) {
+  throw EEventSourceError(SourceName(Source) + ": " + Reason, SignInRefused ? Source : std::string());
 }
 
 struct TFileClose {
@@ -85,7 +85,7 @@ std::string SourceText(const std::string& Source, const TFetchLimits& Limits) {
       try {
         return FetchAddress(Url, Limits);
       } catch (const EFetchError& Error) {
-        Fail(Source, Error.what());
+        Fail(Source, Error.what(), Error.Status() == 401);
       }
     }
     case TSourceKind::OtherScheme:

@@ -199,7 +199,19 @@ std::optional<TEventList> TFormLogic::ReadCalendars(const CalendarRequest& Calen
   // The window prints one month, in the system's zone.
   const TEventQuery Query = DocumentEventsQuery({Sources, std::nullopt, Calendar.Year, Calendar.Month + 1, 1},
                                                 FReader.IsKnownTimeZone, WarnOnStandardError);
-  return FReader.ReadEvents(Query, WarnOnStandardError);
+  try {
+    return FReader.ReadEvents(Query, WarnOnStandardError);
+  } catch (const EEventSourceError& Error) {
+    // A password the server refuses is wrong: it is asked for again at the
+    // next "Create and view" rather than sent again.
+    if (!Error.RefusedAddress().empty()) ForgetPassword(WithoutPasswordPart(Error.RefusedAddress()));
+    throw;
+  }
+}
+
+void TFormLogic::ForgetPassword(const std::string& Address) {
+  FPasswords.erase(Address);
+  if (MayHavePassword(Address)) FKeyring.Forget(Address);
 }
 
 std::optional<std::string> TFormLogic::SourceToRead(const std::string& Address) {
@@ -282,8 +294,7 @@ void TFormLogic::SetCalendarShown(std::size_t Index, bool Shown) {
 void TFormLogic::RemoveCalendar(std::size_t Index) {
   const std::string Source = RowOf(FSavedCalendars, Index).Source;
   FSavedCalendars.erase(FSavedCalendars.begin() + static_cast<std::ptrdiff_t>(Index));
-  FPasswords.erase(Source);
-  if (MayHavePassword(Source)) FKeyring.Forget(Source);
+  ForgetPassword(Source);
   ListChanged();
 }
 

@@ -166,6 +166,8 @@ class TFormLogic : public TComponent {
   // Keeps Password for Address (without it) in the keyring, or for the run
   // where the keyring keeps nothing.
   void KeepPassword(const std::string& Address, const std::string& Password);
+  // Forgets the password of Address (without it), in the run and the keyring.
+  void ForgetPassword(const std::string& Address);
   // The source Address is read by: with its password put in when it needs
   // one, from the run, else the keyring, else asked of the user; none when
   // the user cancels the box.
@@ -173,7 +175,8 @@ class TFormLogic : public TComponent {
   // The occurrences of the calendars in the month Calendar prints, read
   // under the wait cursor; none, without reading, when there are no
   // calendars; nothing when the user cancels a password box. Raises
-  // EEventSourceError for a calendar that cannot be read.
+  // EEventSourceError for a calendar that cannot be read; a password its
+  // server refused is forgotten first.
   std::optional<TEventList> ReadCalendars(const CalendarRequest& Calendar);
 
   TFormView& FView;

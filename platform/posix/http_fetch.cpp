@@ -137,6 +137,6 @@ std::string FetchAddress(const std::string& Url, const TFetchLimits& Limits) {
   if (Result != CURLE_OK) throw EFetchError(FailureText(Result, Transfer, Limits));
   long Code = 0;
   curl_easy_getinfo(Curl, CURLINFO_RESPONSE_CODE, &Code);
-  if (Code < 200 || Code > 299) throw EFetchError(StatusText(Code, Transfer.StatusLine));
+  if (Code < 200 || Code > 299) throw EFetchError(StatusText(Code, Transfer.StatusLine), static_cast<int>(Code));
   return std::move(Transfer.Body);
 }

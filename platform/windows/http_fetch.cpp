@@ -213,7 +213,7 @@ class TFetch {
       }
       if (status < 200 || status > 299) {
         const std::string text = WideToUtf8(Header(request.Get(), WINHTTP_QUERY_STATUS_TEXT));
-        throw EFetchError("HTTP " + std::to_string(status) + (text.empty() ? "" : " " + text));
+        throw EFetchError("HTTP " + std::to_string(status) + (text.empty() ? "" : " " + text), static_cast<int>(status));
       }
       return Body(request.Get());
     }

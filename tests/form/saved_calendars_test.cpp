@@ -20,7 +20,8 @@
 namespace {
 
 // The sources of each read, in order; an address whose host begins with
-// "dead" cannot be fetched.
+// "dead" cannot be fetched, and one that signs in with the password
+// "wrong" is refused.
 std::vector<std::vector<std::string>> Reads;
 
 bool AnyZone(const std::string&) { return true; }
@@ -30,6 +31,8 @@ TEventList RecordRead(const TEventQuery& Query, const TWarningSink&) {
   for (const std::string& Source : Query.Sources)
     if (Source.find("@dead") != std::string::npos || Source.find("://dead") != std::string::npos)
       throw EEventSourceError(WithoutPassword(Source) + ": could not connect");
+    else if (Source.find(":wrong@") != std::string::npos)
+      throw EEventSourceError(WithoutPassword(Source) + ": HTTP 401 Unauthorized", Source);
   return {};
 }
 
@@ -195,6 +198,20 @@ TEST_F(SavedCalendarsTest, AMissingPasswordIsAskedForOnceAndKept) {
             (std::vector<std::string>{"https://anna:p%C3%A4%20ss@dav.example.org/work/", "/home/anna/family.ics"}));
   EXPECT_EQ(Keyring.Kept.at("https://anna@dav.example.org/work/"), "pä ss");
   EXPECT_EQ(SettingsText().find("pä"), std::string::npos);
+}
+
+TEST_F(SavedCalendarsTest, APasswordTheServerRefusesIsForgottenAndAskedForAgain) {
+  Logic().AddCalendarAddress("https://anna@dav.example.org/work/", "wrong");
+  CreateAndView();
+  ASSERT_EQ(Window->Errors.size(), 1u);
+  EXPECT_EQ(Window->Errors[0].Text, "https://anna:***@dav.example.org/work/: HTTP 401 Unauthorized.");
+  EXPECT_TRUE(Keyring.Kept.empty());
+
+  Window->PasswordAnswer = "right";
+  CreateAndView();
+  EXPECT_EQ(Window->PasswordRequests, std::vector<std::string>{"https://anna@dav.example.org/work/"});
+  EXPECT_EQ(Reads.back(), std::vector<std::string>{"https://anna:right@dav.example.org/work/"});
+  EXPECT_EQ(Keyring.Kept.at("https://anna@dav.example.org/work/"), "right");
 }
 
 TEST_F(SavedCalendarsTest, WithoutAKeyringAPasswordIsKeptForTheRunOnly) {

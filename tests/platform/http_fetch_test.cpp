@@ -132,6 +132,7 @@ TEST_F(FetchAddressTest, SignsInWithTheUserAndPasswordOfTheAddress) {
       EXPECT_EQ(FetchAddress(Case.Url), Case.Answer);
     } catch (const EFetchError& Error) {
       EXPECT_EQ(std::string(Error.what()), Case.Answer);
+      EXPECT_EQ(Error.Status(), 401);  // what tells the window that a kept password is wrong
     }
   }
 }
