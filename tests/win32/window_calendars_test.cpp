@@ -1,7 +1,7 @@
 // Calendars on the Win32 window: files dropped on it as a program without
 // OLE drops them (WM_DROPFILES with a wide file list), files and addresses
-// dragged through OLE as Explorer and browsers drag them (data objects
-// made by OLE from the clipboard), and their names in the title. What the
+// dragged through OLE as Explorer and browsers drag them (in the data
+// object a drag source hands OLE), and their names in the title. What the
 // form logic decides about them is tested with it (tests/form). Each test
 // starts without a kept list of calendars, which they all join.
 
@@ -27,29 +27,17 @@
 
 namespace {
 
-// A drop of Paths as Explorer sends it: a DROPFILES block with the wide
-// paths after it, each ended by a null, the list by another. The window
-// frees it with DragFinish.
-HDROP DropOf(const std::vector<std::wstring>& Paths) {
+// The DROPFILES block of Paths as Explorer makes it: the wide paths after
+// the header, each ended by a null, the list by another.
+std::string DropFilesBytes(const std::vector<std::wstring>& Paths) {
   std::wstring List;
   for (const std::wstring& Path : Paths) List += Path + L'\0';
   List += L'\0';
-  const SIZE_T Size = sizeof(DROPFILES) + List.size() * sizeof(wchar_t);
-  const HGLOBAL Memory = GlobalAlloc(GHND, Size);
-  auto* Header = static_cast<DROPFILES*>(GlobalLock(Memory));
-  Header->pFiles = sizeof(DROPFILES);
-  Header->fWide = TRUE;
-  std::memcpy(reinterpret_cast<char*>(Header) + sizeof(DROPFILES), List.data(), List.size() * sizeof(wchar_t));
-  GlobalUnlock(Memory);
-  return static_cast<HDROP>(Memory);
-}
-
-HGLOBAL WideTextBlock(const std::wstring& Text) {
-  const SIZE_T Size = (Text.size() + 1) * sizeof(wchar_t);
-  const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Size);
-  std::memcpy(GlobalLock(Memory), Text.c_str(), Size);
-  GlobalUnlock(Memory);
-  return Memory;
+  DROPFILES Header{};
+  Header.pFiles = sizeof(DROPFILES);
+  Header.fWide = TRUE;
+  return std::string(reinterpret_cast<const char*>(&Header), sizeof Header) +
+         std::string(reinterpret_cast<const char*>(List.data()), List.size() * sizeof(wchar_t));
 }
 
 HGLOBAL BytesBlock(const std::string& Bytes) {
@@ -59,6 +47,11 @@ HGLOBAL BytesBlock(const std::string& Bytes) {
   return Memory;
 }
 
+// A drop of Paths as Explorer sends it; the window frees it with
+// DragFinish.
+HDROP DropOf(const std::vector<std::wstring>& Paths) { return static_cast<HDROP>(BytesBlock(DropFilesBytes(Paths))); }
+
+// Text with its null, as the wide text formats hold it.
 std::string WideBytes(const std::wstring& Text) {
   return std::string(reinterpret_cast<const char*>(Text.c_str()), (Text.size() + 1) * sizeof(wchar_t));
 }
@@ -74,21 +67,74 @@ struct TDragged {
   bool EmptyFileList = false;  // a CF_HDROP listing nothing, as wine makes of addresses alone
 };
 
-// A data object holding Dragged, as OLE makes one: put on the clipboard
-// by Owner and read back through OLE.
-IDataObject* DataObjectOf(HWND Owner, const TDragged& Dragged) {
-  if (!OpenClipboard(Owner)) return nullptr;
-  EmptyClipboard();
-  if (!Dragged.Files.empty() || Dragged.EmptyFileList) SetClipboardData(CF_HDROP, DropOf(Dragged.Files));
-  for (const auto& [Name, Bytes] : Dragged.Named)
-    SetClipboardData(RegisterClipboardFormatW(Name.c_str()), BytesBlock(Bytes));
-  if (Dragged.Url) SetClipboardData(UrlFormat(), WideTextBlock(*Dragged.Url));
-  if (Dragged.Text) SetClipboardData(CF_UNICODETEXT, WideTextBlock(*Dragged.Text));
-  CloseClipboard();
-  IDataObject* Data = nullptr;
-  if (OleGetClipboard(&Data) != S_OK) return nullptr;
-  return Data;
-}
+// The data object a drag source hands OLE: each format's bytes in global
+// memory, copied out at each GetData. Made here rather than taken from the
+// clipboard, which wine keeps in step with the X server's in a process of
+// its own, so that what a test put there could be replaced before it was
+// read.
+class TDataObject : public IDataObject {
+ public:
+  explicit TDataObject(const TDragged& Dragged) {
+    if (!Dragged.Files.empty() || Dragged.EmptyFileList) FFormats.push_back({CF_HDROP, DropFilesBytes(Dragged.Files)});
+    for (const auto& [Name, Bytes] : Dragged.Named)
+      FFormats.push_back({static_cast<CLIPFORMAT>(RegisterClipboardFormatW(Name.c_str())), Bytes});
+    if (Dragged.Url) FFormats.push_back({UrlFormat(), WideBytes(*Dragged.Url)});
+    if (Dragged.Text) FFormats.push_back({CF_UNICODETEXT, WideBytes(*Dragged.Text)});
+  }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Id, void** Object) override {
+    if (!IsEqualIID(Id, IID_IUnknown) && !IsEqualIID(Id, IID_IDataObject)) {
+      *Object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *Object = static_cast<IDataObject*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++FReferences; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG Left = --FReferences;
+    if (Left == 0) delete this;
+    return Left;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* Wanted, STGMEDIUM* Medium) override {
+    const std::string* Bytes = Find(*Wanted);
+    if (Bytes == nullptr) return DV_E_FORMATETC;
+    *Medium = {};
+    Medium->tymed = TYMED_HGLOBAL;
+    Medium->hGlobal = BytesBlock(*Bytes);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* Wanted) override {
+    return Find(*Wanted) != nullptr ? S_OK : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* Out) override {
+    Out->ptd = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+ private:
+  virtual ~TDataObject() = default;
+
+  const std::string* Find(const FORMATETC& Wanted) const {
+    if ((Wanted.tymed & TYMED_HGLOBAL) == 0 || Wanted.dwAspect != DVASPECT_CONTENT) return nullptr;
+    for (const auto& [Format, Bytes] : FFormats)
+      if (Format == Wanted.cfFormat) return &Bytes;
+    return nullptr;
+  }
+
+  std::vector<std::pair<CLIPFORMAT, std::string>> FFormats;
+  ULONG FReferences = 1;
+};
 
 // The title as the system keeps it and shows it in the title bar and the
 // task bar, read without a message to the window.
@@ -180,8 +226,7 @@ TEST_F(WindowCalendarsTest, CalendarsDraggedThroughOleAreAddedAndNamedInTheTitle
     SCOPED_TRACE(Case.What);
     const testing_support::FreshSettings CaseSettings;
     TForm1 Window(GetModuleHandleA(nullptr));
-    IDataObject* Data = DataObjectOf(Window.Handle(), Case.Dragged);
-    ASSERT_NE(Data, nullptr);
+    IDataObject* Data = new TDataObject(Case.Dragged);
     IDropTarget& Target = Window.DropTarget();
     const DWORD Allowed = DROPEFFECT_COPY | DROPEFFECT_LINK;
     DWORD Effect = Allowed;
