@@ -4,13 +4,16 @@
 // events reader, the fetcher and the windows. A text that begins with a
 // scheme and "://" (the scheme a letter, then letters, digits, "+", "-"
 // or "."; RFC 3986) is an address of that scheme; any other is a path.
-// Header only: the fetcher's own library, in the events module, has it
+// Header only, but for the hexadecimal digits of platform/hex.h
+// (dayloom_hex): the fetcher's own library, in the events module, has it
 // without the platform library.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/hex.h"
 
 // Text's scheme in lower case ("https"), or "" when Text is a path.
 inline std::string AddressScheme(std::string_view Text) {
@@ -73,22 +76,16 @@ inline std::string WithoutPassword(std::string_view Address) {
 // Text with each "%XX" turned into the byte it stands for; a "%" not
 // followed by two hexadecimal digits stays as it is.
 inline std::string PercentDecoded(std::string_view Text) {
-  const auto Digit = [](char C) -> int {
-    if (C >= '0' && C <= '9') return C - '0';
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-    return -1;
-  };
   std::string Decoded;
   for (std::size_t Index = 0; Index < Text.size(); ++Index) {
-    const int High = Text[Index] == '%' && Index + 2 < Text.size() ? Digit(Text[Index + 1]) : -1;
-    const int Low = High >= 0 ? Digit(Text[Index + 2]) : -1;
-    if (Low < 0) {
-      Decoded += Text[Index];
-      continue;
+    if (Text[Index] == '%' && Index + 2 < Text.size()) {
+      if (const std::optional<std::uint32_t> Byte = ParseHex(Text.substr(Index + 1, 2))) {
+        Decoded += static_cast<char>(*Byte);
+        Index += 2;
+        continue;
+      }
     }
-    Decoded += static_cast<char>(High * 16 + Low);
-    Index += 2;
+    Decoded += Text[Index];
   }
   return Decoded;
 }
@@ -157,16 +154,10 @@ inline std::string WithPassword(std::string_view Address, std::string_view Passw
   const std::size_t At = UserNameEnd(Bare);
   if (At == std::string_view::npos) return Bare;
   std::string Encoded = ":";
-  constexpr char Digits[] = "0123456789ABCDEF";
   for (const char C : Password) {
-    const auto Byte = static_cast<unsigned char>(C);
     const bool Unreserved = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-' ||
                             C == '.' || C == '_' || C == '~';
-    if (Unreserved) {
-      Encoded += C;
-    } else {
-      Encoded += {'%', Digits[Byte >> 4], Digits[Byte & 0xF]};
-    }
+    Encoded += Unreserved ? std::string(1, C) : "%" + Hex(static_cast<unsigned char>(C), 2);
   }
   return Bare.insert(At, Encoded);
 }

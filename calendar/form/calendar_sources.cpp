@@ -77,16 +77,20 @@ std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items)
   return Calendars;
 }
 
-std::vector<std::string> DroppedTextLines(std::string_view Text) {
+std::string WithoutBlanks(std::string_view Text) {
   constexpr std::string_view Blanks = " \t\r\n";
+  const std::size_t First = Text.find_first_not_of(Blanks);
+  if (First == std::string_view::npos) return {};
+  return std::string(Text.substr(First, Text.find_last_not_of(Blanks) - First + 1));
+}
+
+std::vector<std::string> DroppedTextLines(std::string_view Text) {
   std::vector<std::string> Lines;
   while (!Text.empty()) {
     const std::size_t End = Text.find('\n');
-    std::string_view Line = Text.substr(0, End);
+    std::string Line = WithoutBlanks(Text.substr(0, End));
     Text = End == std::string_view::npos ? std::string_view() : Text.substr(End + 1);
-    const std::size_t First = Line.find_first_not_of(Blanks);
-    if (First == std::string_view::npos) continue;
-    Lines.emplace_back(Line.substr(First, Line.find_last_not_of(Blanks) - First + 1));
+    if (!Line.empty()) Lines.push_back(std::move(Line));
   }
   return Lines;
 }

@@ -21,6 +21,9 @@ std::string CalendarSource(const std::string& Item);
 // out.
 std::vector<std::string> DroppedCalendars(const std::vector<std::string>& Items);
 
+// Text without the blanks (spaces, tabs, line breaks) around it.
+std::string WithoutBlanks(std::string_view Text);
+
 // What a user dropped as plain text (an address selected and dragged):
 // its lines without the blanks around them, blank lines left out.
 std::vector<std::string> DroppedTextLines(std::string_view Text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
-#include <string_view>
 #include <utility>
 
 #include "calendar/engine/RGB2HTML.h"
@@ -70,18 +69,6 @@ TSavedCalendar& RowOf(std::vector<TSavedCalendar>& List, std::size_t Index) {
   if (Index >= List.size())
     throw EInvalidOperation("The list of calendars has no row " + std::to_string(Index + 1));
   return List[Index];
-}
-
-// Whether the keyring may hold a password for Source.
-bool MayHavePassword(const std::string& Source) {
-  return IsFetchedScheme(AddressScheme(Source)) && UserNameEnd(Source) != std::string::npos;
-}
-
-std::string WithoutBlanks(const std::string& Text) {
-  constexpr std::string_view Blanks = " \t\r\n";
-  const std::size_t First = Text.find_first_not_of(Blanks);
-  if (First == std::string::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
 }
 
 }  // namespace
@@ -211,7 +198,9 @@ std::optional<TEventList> TFormLogic::ReadCalendars(const CalendarRequest& Calen
 
 void TFormLogic::ForgetPassword(const std::string& Address) {
   FPasswords.erase(Address);
-  if (MayHavePassword(Address)) FKeyring.Forget(Address);
+  // Only an address with a user name can have one: a file never loads the
+  // keyring.
+  if (NeedsPassword(Address)) FKeyring.Forget(Address);
 }
 
 std::optional<std::string> TFormLogic::SourceToRead(const std::string& Address) {
