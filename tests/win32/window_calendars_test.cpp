@@ -28,10 +28,13 @@
 namespace {
 
 // The DROPFILES block of Paths as Explorer makes it: the wide paths after
-// the header, each ended by a null, the list by another.
+// the header, each ended by a null, the list by another. A list of nothing
+// is two nulls too: the shell reads past the first empty name to the
+// second null, and past the block when it is missing.
 std::string DropFilesBytes(const std::vector<std::wstring>& Paths) {
   std::wstring List;
   for (const std::wstring& Path : Paths) List += Path + L'\0';
+  if (List.empty()) List += L'\0';
   List += L'\0';
   DROPFILES Header{};
   Header.pFiles = sizeof(DROPFILES);
