@@ -1,7 +1,6 @@
 #include "calendar/engine/day_events.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -25,10 +24,10 @@ TDays DaysCovered(const TEventOccurrence& Event) {
   return {First, Last < First ? First : Last};
 }
 
+// "09:05", written without snprintf, which cost more than the rest of a day's list.
 std::string StartText(const TEventTime& Start) {
-  char Text[8];
-  std::snprintf(Text, sizeof Text, "%02d:%02d", Start.Hour, Start.Minute);
-  return Text;
+  const auto Digit = [](int Value) { return static_cast<char>('0' + Value % 10); };
+  return {Digit(Start.Hour / 10), Digit(Start.Hour), ':', Digit(Start.Minute / 10), Digit(Start.Minute)};
 }
 
 }  // namespace

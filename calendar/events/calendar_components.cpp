@@ -14,6 +14,7 @@
 
 #include "calendar/events/calendar_pieces.h"
 #include "calendar/events/component_depth.h"
+#include "calendar/events/content_line.h"
 #include "calendar/events/distant_events.h"
 #include "calendar/events/ical_reading.h"
 #include "calendar/events/plain_events.h"
@@ -78,6 +79,16 @@ bool AllShowNothing(const std::vector<TDistantEvent>& LeftOut, icalcomponent* Ro
   });
 }
 
+// Whether Text holds THISANDFUTURE, in any case, anywhere. An override
+// of an instance and the ones after it may move a single event that lies
+// far from the window into it, so a text with one is read whole.
+bool MentionsFutureOverride(std::string_view Text) {
+  constexpr std::string_view Range = "THISANDFUTURE";
+  for (std::size_t At = 0; At + Range.size() <= Text.size(); ++At)
+    if (UpperAscii(Text[At]) == 'T' && IsNamed(Text.substr(At, Range.size()), Range)) return true;
+  return false;
+}
+
 using TRoot = std::unique_ptr<icalcomponent, TComponentFree>;
 
 // libical's tree of Text, which RefuseDeepNesting has let through.
@@ -91,12 +102,18 @@ struct TParsed {
   std::vector<TEventPiece> Pieces;
 };
 
+// Text cut at its VEVENTs, with the tree of the rest, when it can be cut
+// and nests no deeper than libical can free.
+std::optional<TParsed> CutAndParsed(std::string_view Text) {
+  std::optional<TCalendarPieces> Cut = CalendarPieces(Text);
+  if (!Cut || Cut->Depth > static_cast<std::size_t>(MaxComponentDepth)) return std::nullopt;
+  TRoot Rest = ParsedWhole(Cut->Rest);
+  if (!IsCalendarData(Rest.get()) || CalendarsOf(Rest.get()).size() != Cut->Calendars) return std::nullopt;
+  return TParsed{std::move(Rest), std::move(Cut->Events)};
+}
+
 TParsed Parsed(const std::string& Text) {
-  if (std::optional<TCalendarPieces> Cut = CalendarPieces(Text)) {
-    TRoot Rest = ParsedWhole(Cut->Rest);
-    if (IsCalendarData(Rest.get()) && CalendarsOf(Rest.get()).size() == Cut->Calendars)
-      return {std::move(Rest), std::move(Cut->Events)};
-  }
+  if (std::optional<TParsed> Cut = CutAndParsed(Text)) return std::move(*Cut);
   return {TRoot(icalparser_parse_string(Text.c_str())), {}};
 }
 
@@ -107,12 +124,25 @@ struct TPieceRead {
   std::vector<std::string> Warnings;  // held until its place in the text is reached
 };
 
-TPieceRead ReadPiece(const TEventPiece& Piece, const std::vector<icalcomponent*>& Calendars, TReading& Reading) {
+// Whether Plain, the single event of Piece, lies so far from the window
+// that placing it would show nothing and say nothing, and no override
+// (of those known) could move it.
+bool ShowsNothing(const TPlainEvent& Plain, const TEventPiece& Piece, const std::vector<icalcomponent*>& Calendars,
+                  const TOverrides* Known, const TReading& Reading) {
+  const TDistantEvent Times{Piece.Calendar, Plain.Start, Plain.End, Plain.Duration};
+  return Known != nullptr && !Known->HasOverrides(Plain.Uid) && LiesFarOutside(Times, Reading.Window()) &&
+         LeftOutShowsNothing(Times, Calendars[Piece.Calendar], Reading);
+}
+
+// Piece read, or nothing when it is a plain event that ShowsNothing.
+TPieceRead ReadPiece(const TEventPiece& Piece, const std::vector<icalcomponent*>& Calendars, const TOverrides* Known,
+                     TReading& Reading) {
   TPieceRead Read;
   // A plain single event gives the same read without libical's parser.
   if (Reading.Shortcuts())
     if (const std::optional<TPlainEvent> Plain = PlainEvent(Piece.Text)) {
-      Read.Event = PlainEventOf(*Plain, Calendars[Piece.Calendar], Reading);
+      if (!ShowsNothing(*Plain, Piece, Calendars, Known, Reading))
+        Read.Event = PlainEventOf(*Plain, Calendars[Piece.Calendar], Reading);
       return Read;
     }
   Read.Tree = ParsedWhole(Piece.Text);
@@ -134,7 +164,7 @@ TEventList ReadPieces(const TParsed& Text, TReading& Reading, const std::string&
     if (!Text.Pieces[Index].MentionsRecurrenceId) continue;
     std::vector<std::string> Warnings;
     Reading.HoldWarnings(&Warnings);
-    TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, Reading);
+    TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, nullptr, Reading);
     Read.Warnings = std::move(Warnings);
     Overriding.emplace(Index, std::move(Read));
   }
@@ -163,7 +193,7 @@ TEventList ReadPieces(const TParsed& Text, TReading& Reading, const std::string&
       if (Found->second.Event) Add(*Found->second.Event);
       continue;
     }
-    const TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, Reading);
+    const TPieceRead Read = ReadPiece(Text.Pieces[Index], Calendars, &Overrides, Reading);
     if (Read.Event) Add(*Read.Event);
   }
   for (const std::string& Warning : NestedWarnings) Reading.Warn(Warning);
@@ -214,16 +244,22 @@ TEventList OccurrencesInText(const std::string& Written, const std::string& Disp
                              const TWarningSink& Warn) {
   std::string Copy, Note;
   const std::string& Text = Readable(Written, Copy, Note);
+  // A text that can be cut is read a piece at a time, its plain events
+  // without libical: one scan finds the pieces and how deep they nest.
+  if (std::optional<TParsed> Cut = CutAndParsed(Text)) {
+    TReading Reading(DisplayZone, Window, Warn, true);
+    return ReadPieces(*Cut, Reading, Note);
+  }
   RefuseDeepNesting(Text);
   const TNarrowedText Narrowed = WithoutDistantEvents(Text, Window);
-  if (!Narrowed.LeftOut.empty()) {
+  if (!Narrowed.LeftOut.empty() && !MentionsFutureOverride(Text)) {
     const TParsed Parse = Parsed(Narrowed.Text);
     if (IsCalendarData(Parse.Root.get())) {
       TReading Reading(DisplayZone, Window, Warn, true);
       if (AllShowNothing(Narrowed.LeftOut, Parse.Root.get(), Reading)) return ReadParsed(Parse, Reading, Note);
     }
   }
-  const TParsed Parse = Parsed(Text);
+  const TParsed Parse{TRoot(icalparser_parse_string(Text.c_str())), {}};  // it cannot be cut
   if (!IsCalendarData(Parse.Root.get())) throw ENoCalendarData();
   TReading Reading(DisplayZone, Window, Warn, true);
   return ReadParsed(Parse, Reading, Note);

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
+#include "calendar/events/content_line.h"
+
 namespace {
-
-constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
-bool IsFold(char C) { return C == ' ' || C == '\t'; }
-
-// Whether Text, in any case, is Name (in upper case).
-bool IsNamed(std::string_view Text, std::string_view Name) {
-  return Text.size() == Name.size() &&
-         std::equal(Text.begin(), Text.end(), Name.begin(), [](char A, char B) { return Upper(A) == B; });
-}
 
 // How much of an unfolded line is kept to tell its name and, for BEGIN
 // and END, the component's: longer names are for no component this cuts at.
@@ -73,9 +65,6 @@ class TLines {
   std::size_t FAt = 0;
 };
 
-// Line's name: what comes before its parameters or value.
-std::string_view NameOf(std::string_view Line) { return Line.substr(0, std::min(Line.find_first_of(";:"), Line.size())); }
-
 // BEGIN:NAME or END:NAME exactly, NAME in upper-case letters, digits and
 // "-"; nothing for such a line written otherwise.
 std::optional<std::string> PlainComponentName(const TLine& Line, std::string_view Tag) {
@@ -97,7 +86,7 @@ std::optional<TCalendarPieces> CalendarPieces(std::string_view Text) {
   TLines Lines(Text);
   TLine Line;
   while (Lines.Next(Line)) {
-    const std::string_view Name = NameOf(Line.Start);
+    const std::string_view Name = PropertyName(Line.Start);
     if (IsNamed(Name, "BEGIN")) {
       const std::optional<std::string> Component = PlainComponentName(Line, "BEGIN:");
       if (!Component || (Open.empty() && *Component != "VCALENDAR")) return std::nullopt;
@@ -107,6 +96,7 @@ std::optional<TCalendarPieces> CalendarPieces(std::string_view Text) {
         Event = TEventPiece{Text.substr(Line.Begin), Pieces.Calendars - 1};
       }
       Open.push_back(*Component);
+      Pieces.Depth = std::max(Pieces.Depth, Open.size());
     } else if (IsNamed(Name, "END")) {
       const std::optional<std::string> Component = PlainComponentName(Line, "END:");
       if (!Component || Open.empty() || Open.back() != *Component) return std::nullopt;

@@ -25,6 +25,7 @@ struct TEventPiece {
 struct TCalendarPieces {
   std::string Rest;  // the text without the pieces: the calendars, their zones and other components
   std::size_t Calendars = 0;
+  std::size_t Depth = 0;  // how deep its components nest, as libical would nest them
   std::vector<TEventPiece> Events;  // in the order of the text
 };
 

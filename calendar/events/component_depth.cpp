@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "calendar/events/content_line.h"
 
-constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+namespace {
 
 // The start of each unfolded line, as far as a BEGIN or END line's name
 // and component name go: longer names compare by their first Kept bytes.
 constexpr std::size_t Kept = 80;
 
-bool IsFold(char C) { return C == ' ' || C == '\t'; }
-
 // Whether Line is NAME, NAME;... or NAME:..., in any case; Value is then
 // what follows its first colon.
-bool IsNamed(std::string_view Line, std::string_view Name, std::string_view& Value) {
-  if (Line.size() <= Name.size() || (Line[Name.size()] != ':' && Line[Name.size()] != ';')) return false;
-  for (std::size_t At = 0; At < Name.size(); ++At)
-    if (Upper(Line[At]) != Name[At]) return false;
+bool IsProperty(std::string_view Line, std::string_view Name, std::string_view& Value) {
+  if (Line.size() <= Name.size() || !IsNamed(PropertyName(Line), Name)) return false;
   const std::size_t Colon = Line.find(':', Name.size());
   Value = Colon == std::string_view::npos ? std::string_view() : Line.substr(Colon + 1);
   return true;
@@ -27,7 +23,7 @@ bool IsNamed(std::string_view Line, std::string_view Name, std::string_view& Val
 
 std::string UpperCase(std::string_view Text) {
   std::string Result(Text);
-  std::transform(Result.begin(), Result.end(), Result.begin(), Upper);
+  std::transform(Result.begin(), Result.end(), Result.begin(), UpperAscii);
   return Result;
 }
 
@@ -39,9 +35,9 @@ bool NestsDeeperThan(std::string_view Text, int MaxDepth) {
   // Takes the line gathered so far as a whole line.
   const auto Finish = [&]() {
     std::string_view Value;
-    if (IsNamed(Line, "BEGIN", Value)) {
+    if (IsProperty(Line, "BEGIN", Value)) {
       Open.push_back(UpperCase(Value));
-    } else if (IsNamed(Line, "END", Value)) {
+    } else if (IsProperty(Line, "END", Value)) {
       if (!Open.empty() && Open.back() == UpperCase(Value)) Open.pop_back();
     }
     Line.clear();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "calendar/events/content_line.h"
 #include "calendar/events/ical_reading.h"
 #include "calendar/events/timing_names.h"
 
@@ -18,27 +19,12 @@ using std::chrono::sys_seconds;
 // left-out event exactly, and reads the whole text when one would show.
 constexpr std::chrono::days Margin{2};
 
-constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
-// Whether Text, in any case, is Name (in upper case).
-bool IsNamed(std::string_view Text, std::string_view Name) {
-  return Text.size() == Name.size() &&
-         std::equal(Text.begin(), Text.end(), Name.begin(), [](char A, char B) { return Upper(A) == B; });
-}
-
 // A table of the bytes for which Is(Byte) holds.
 template <typename TPredicate>
 constexpr std::array<bool, 256> ByteTable(TPredicate Is) {
   std::array<bool, 256> Table{};
   for (int Byte = 0; Byte < 256; ++Byte) Table[static_cast<std::size_t>(Byte)] = Is(static_cast<char>(Byte));
   return Table;
-}
-
-// Line's name: what comes before its parameters or value.
-std::string_view NameOf(std::string_view Line) {
-  std::size_t End = 0;
-  while (End < Line.size() && Line[End] != ';' && Line[End] != ':') ++End;
-  return Line.substr(0, End);
 }
 
 // How many 8-byte words at the start of Text hold no byte below 0x20 and
@@ -92,8 +78,6 @@ class TLines {
   }
 
  private:
-  static bool IsFold(char C) { return C == ' ' || C == '\t'; }
-
   // The line at At without its CR LF or LF, and where the next begins;
   // false when it is doubtful.
   bool Physical(std::size_t At, std::string_view& Content, std::size_t& Next) const {
@@ -150,7 +134,7 @@ class TEventLines {
 
   void Read(const TLine& Line) {
     if (!FPlain) return;
-    const std::string_view Name = NameOf(Line.Text);
+    const std::string_view Name = PropertyName(Line.Text);
     if (IsNamed(Name, "DTSTART")) {
       ++FStarts;
       const auto Start = Line.Folded ? std::nullopt : WrittenTime(Line.Text, "DTSTART");
@@ -175,15 +159,7 @@ class TEventLines {
   // Whether the event may be left out: plain, and its wall-clock times
   // more than Margin outside the window.
   bool IsDistant(const TEventWindow& Window) const {
-    if (!FPlain || FStarts != 1 || FEnds > 1) return false;
-    const sys_seconds Start = WallClock(FEvent.Start.Time);
-    sys_seconds End = FEvent.End ? WallClock(FEvent.End->Time) : Start;
-    if (const auto& Duration = FEvent.Duration)
-      End = Start + std::chrono::days{Duration->weeks * 7 + Duration->days} + std::chrono::hours{Duration->hours} +
-            std::chrono::minutes{Duration->minutes} + std::chrono::seconds{Duration->seconds};
-    // An all-day event covers at least its day.
-    const sys_seconds Last = std::max(Start, End) + std::chrono::days{1};
-    return Last <= WallClock(Window.From) - Margin || Start >= WallClock(Window.To) + Margin;
+    return FPlain && FStarts == 1 && FEnds <= 1 && LiesFarOutside(FEvent, Window);
   }
 
   const TDistantEvent& Event() const { return FEvent; }
@@ -196,6 +172,17 @@ class TEventLines {
 };
 
 }  // namespace
+
+bool LiesFarOutside(const TDistantEvent& Event, const TEventWindow& Window) {
+  const sys_seconds Start = WallClock(Event.Start.Time);
+  sys_seconds End = Event.End ? WallClock(Event.End->Time) : Start;
+  if (const auto& Duration = Event.Duration)
+    End = Start + std::chrono::days{Duration->weeks * 7 + Duration->days} + std::chrono::hours{Duration->hours} +
+          std::chrono::minutes{Duration->minutes} + std::chrono::seconds{Duration->seconds};
+  // An all-day event covers at least its day.
+  const sys_seconds Last = std::max(Start, End) + std::chrono::days{1};
+  return Last <= WallClock(Window.From) - Margin || Start >= WallClock(Window.To) + Margin;
+}
 
 TNarrowedText WithoutDistantEvents(std::string_view Whole, const TEventWindow& Window) {
   const std::string_view Text = Whole.substr(0, Whole.find('\0'));  // as far as libical reads

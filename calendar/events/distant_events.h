@@ -39,6 +39,10 @@ struct TNarrowedText {
   std::vector<TDistantEvent> LeftOut;  // in the order of the text
 };
 
+// Whether Event's wall-clock times lie more than two days outside Window
+// (more than any two zones are apart).
+bool LiesFarOutside(const TDistantEvent& Event, const TEventWindow& Window);
+
 // Text without the plain single VEVENTs whose wall-clock times lie more
 // than two days outside Window (more than any two zones are apart). The
 // TZIDs in LeftOut point into Text.

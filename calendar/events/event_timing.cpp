@@ -140,7 +140,7 @@ icaltimetype IcalTimeOf(const TEventTime& Time) {
 
 TReading::TReading(const std::string& DisplayZone, const TEventWindow& Window, const TWarningSink& Warn,
                    bool Shortcuts)
-    : FDisplay(BuiltinZone(DisplayZone)), FWarn(Warn), FShortcuts(Shortcuts) {
+    : FDisplay(BuiltinZone(DisplayZone)), FWindow(Window), FWarn(Warn), FShortcuts(Shortcuts) {
   if (FDisplay == nullptr) FDisplay = icaltimezone_get_utc_timezone();
   FFrom = InstantOf(IcalTimeOf(Window.From));
   FTo = InstantOf(IcalTimeOf(Window.To));

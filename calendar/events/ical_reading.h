@@ -77,6 +77,7 @@ class TReading {
   TEventTime Local(TInstant Instant) const;
 
   icaltimezone* Display() const { return FDisplay; }
+  const TEventWindow& Window() const { return FWindow; }
   TInstant From() const { return FFrom; }
   TInstant To() const { return FTo; }
   std::chrono::sys_days FromDay() const { return FFromDay; }
@@ -99,6 +100,7 @@ class TReading {
 
  private:
   icaltimezone* FDisplay;
+  TEventWindow FWindow;
   const TWarningSink& FWarn;
   std::vector<std::string>* FHeld = nullptr;
   bool FShortcuts;
@@ -149,6 +151,8 @@ class TOverrides {
   // Every override is to be considered before the first AddOccurrences;
   // it is kept by its address, and so is not to move.
   void Consider(const TEvent& Event, const TReading& Reading);
+  // Whether an override considered is of the series Uid.
+  bool HasOverrides(const std::string& Uid) const;
   // Event's occurrences in the window, its overrides, exclusions and
   // cancellation applied.
   void AddOccurrences(const TEvent& Event, TReading& Reading);

@@ -4,6 +4,7 @@
 // one) and STATUS:CANCELLED. Each instance is listed once.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "calendar/events/ical_reading.h"
@@ -115,6 +116,11 @@ void TOverrides::Consider(const TEvent& Event, const TReading& Reading) {
   if (!Event.RecurrenceId || Event.Uid.empty()) return;
   const TEvent*& Winner = FWinners[{Event.Uid, Reading.InstantOf(*Event.RecurrenceId)}];
   if (Winner == nullptr || Outranks(Event, *Winner)) Winner = &Event;
+}
+
+bool TOverrides::HasOverrides(const std::string& Uid) const {
+  const auto First = FWinners.lower_bound({Uid, std::numeric_limits<TInstant>::min()});
+  return First != FWinners.end() && First->first.first == Uid;
 }
 
 void TOverrides::AddOccurrences(const TEvent& Event, TReading& Reading) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calendar/events/content_line.h"
 #include "calendar/events/timing_names.h"
 
 namespace {
@@ -87,7 +88,7 @@ class TPieceLines {
     if (FAt >= FPiece.size()) return false;
     Line = Physical();
     Folded = false;
-    while (FAt < FPiece.size() && (FPiece[FAt] == ' ' || FPiece[FAt] == '\t')) {
+    while (FAt < FPiece.size() && IsFold(FPiece[FAt])) {
       if (!Folded) FUnfolded.assign(Line);
       Folded = true;
       FUnfolded.append(Physical().substr(1));
@@ -126,8 +127,8 @@ std::optional<TPlainEvent> PlainEvent(std::string_view Piece) {
   while (Lines.Next(Line, Folded)) {
     if (Lines.AtEnd() && !Folded && Line == "END:VEVENT") break;
     if (HasControl(Line)) return std::nullopt;
-    const std::size_t NameEnd = std::min(Line.find_first_of(";:"), Line.size());
-    const std::string_view Name = Line.substr(0, NameEnd);
+    const std::string_view Name = PropertyName(Line);
+    const std::size_t NameEnd = Name.size();
     if (Name == "DTSTART" || Name == "DTEND") {
       const bool IsStart = Name == "DTSTART";
       if (Folded || (IsStart ? HasStart : HasEnd)) return std::nullopt;

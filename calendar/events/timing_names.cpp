@@ -4,18 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/events/content_line.h"
+
 namespace {
 
 constexpr std::string_view TimingNames[] = {"DTSTART", "DTEND",  "DURATION", "RRULE",
                                             "RDATE",   "EXDATE", "EXRULE",   "RECURRENCE-ID"};
-
-constexpr char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
-// Whether Text, in any case, is Name (in upper case).
-bool IsNamed(std::string_view Text, std::string_view Name) {
-  return Text.size() == Name.size() &&
-         std::equal(Text.begin(), Text.end(), Name.begin(), [](char A, char B) { return Upper(A) == B; });
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ bool MentionsTiming(std::string_view Line) {
   for (std::size_t At = 0; At + 1 < Line.size(); ++At) {
     const std::uint32_t Followers = Seconds[static_cast<unsigned char>(Line[At])];
     if (Followers == 0) continue;
-    const char Second = Upper(Line[At + 1]);
+    const char Second = UpperAscii(Line[At + 1]);
     if (Second < 'A' || Second > 'Z' || (Followers >> (Second - 'A') & 1) == 0) continue;
     for (const std::string_view Name : TimingNames)
       if (IsNamed(Line.substr(At, Name.size()), Name)) return true;

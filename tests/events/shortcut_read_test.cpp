@@ -102,6 +102,10 @@ const TShortcutCase Cases[] = {
      "BEGIN:VEVENT\nUID:s\nSUMMARY:Moved\nRECURRENCE-ID:20230109T090000Z\nDTSTART:20240610T090000Z\nEND:VEVENT\n"
      "BEGIN:VEVENT\nUID:s\nSUMMARY:Moved away\nRECURRENCE-ID:20240108T090000Z\nDTSTART:20230301T090000Z\n"
      "END:VEVENT\n"},
+    {"DistantSingleEventMovedByAnEarlierOverrideOfItsFuture",
+     "BEGIN:VEVENT\nUID:m\nSUMMARY:Moved along\nDTSTART:20240110T120000Z\nEND:VEVENT\n"
+     "BEGIN:VEVENT\nUID:m\nSUMMARY:From here on\nRECURRENCE-ID;RANGE=THISANDFUTURE:20240105T120000Z\n"
+     "DTSTART:20240305T120000Z\nEND:VEVENT\n"},
     {"CountedRules",
      BerlinZone +
          "BEGIN:VEVENT\nUID:d\nSUMMARY:Every third day\nDTSTART:20230101T073000Z\nRRULE:FREQ=DAILY;INTERVAL=3;"
@@ -236,6 +240,22 @@ TEST_P(ShortcutRead, GivesWhatTheLongWayGives) {
 
 INSTANTIATE_TEST_SUITE_P(Calendars, ShortcutRead, ::testing::ValuesIn(Cases),
                          [](const auto& Info) { return Info.param.Name; });
+
+TEST(ShortcutRead, AnOverrideOfTheFutureKeepsTheDistantSingleEventItMoves) {
+  const std::string Moved =
+      "BEGIN:VEVENT\r\nUID:m\r\nSUMMARY:Moved along\r\nDTSTART:20240110T120000Z\r\nEND:VEVENT\r\n";
+  const std::string Override =
+      "BEGIN:VEVENT\r\nUID:m\r\nSUMMARY:From here on\r\nRECURRENCE-ID;RANGE=ThisAndFuture:20240105T120000Z\r\n"
+      "DTSTART:20240305T120000Z\r\nEND:VEVENT\r\n";
+  // The second calendar's lower-case component keeps the text from being
+  // cut at its events; the distant single event in the first could still
+  // be left out of what libical reads.
+  const std::string Head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Dayloom tests//EN\r\n";
+  const std::string Uncut = Head + Moved + "END:VCALENDAR\r\n" + Head + "begin:VTODO\r\nUID:t\r\nend:VTODO\r\n" +
+                            Override + "END:VCALENDAR\r\n";
+  ASSERT_FALSE(WithoutDistantEvents(Uncut, MonthsWindow(2024, 3)).LeftOut.empty());
+  ExpectSameReads(Uncut, 2024, 1);
+}
 
 TEST(ShortcutRead, PythonIcalendarFilesReadAsTheLongWay) {
   // Their events lie from 1996 to 2017: each quarter of the years they
