@@ -149,7 +149,10 @@ TReading::TReading(const std::string& DisplayZone, const TEventWindow& Window, c
 }
 
 TEventTime TReading::Local(TInstant Instant) const {
-  const icaltimetype Time = icaltime_from_timet_with_zone(static_cast<time_t>(Instant), 0, FDisplay);
+  // UTC's wall clock is the instant's own, without libical's conversion.
+  const icaltimetype Time = FDisplay == icaltimezone_get_utc_timezone()
+                                ? UtcTimeOf(Instant)
+                                : icaltime_from_timet_with_zone(static_cast<time_t>(Instant), 0, FDisplay);
   return {Time.year, Time.month, Time.day, Time.hour, Time.minute, Time.second};
 }
 

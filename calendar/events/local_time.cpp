@@ -14,6 +14,14 @@ std::int64_t WallClockSeconds(const icaltimetype& Time) {
 
 // Zone's offset from UTC, in seconds, at Instant.
 int OffsetAt(icaltimezone* Zone, std::int64_t Instant) {
+  icaltimetype Utc = UtcTimeOf(Instant);
+  int IsDaylight = 0;
+  return icaltimezone_get_utc_offset_of_utc_time(Zone, &Utc, &IsDaylight);
+}
+
+}  // namespace
+
+icaltimetype UtcTimeOf(std::int64_t Instant) {
   using namespace std::chrono;
   const sys_seconds At{seconds{Instant}};
   const sys_days Day = floor<days>(At);
@@ -27,11 +35,8 @@ int OffsetAt(icaltimezone* Zone, std::int64_t Instant) {
   Utc.minute = static_cast<int>(Clock.minutes().count());
   Utc.second = static_cast<int>(Clock.seconds().count());
   Utc.zone = icaltimezone_get_utc_timezone();
-  int IsDaylight = 0;
-  return icaltimezone_get_utc_offset_of_utc_time(Zone, &Utc, &IsDaylight);
+  return Utc;
 }
-
-}  // namespace
 
 std::int64_t InstantOfLocalTime(const icaltimetype& Time, icaltimezone* Zone) {
   const std::int64_t Wall = WallClockSeconds(Time);

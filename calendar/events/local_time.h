@@ -13,3 +13,6 @@
 
 // The instant, in seconds since 1970 in UTC, of Time's wall clock in Zone.
 std::int64_t InstantOfLocalTime(const icaltimetype& Time, icaltimezone* Zone);
+
+// The UTC time of Instant (seconds since 1970).
+icaltimetype UtcTimeOf(std::int64_t Instant);

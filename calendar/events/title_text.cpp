@@ -1,5 +1,7 @@
 #include "calendar/events/title_text.h"
 
+#include <algorithm>
+
 #include "platform/utf8.h"
 
 namespace {
@@ -9,6 +11,8 @@ constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
 }  // namespace
 
 std::string CleanTitle(std::string_view Raw) {
+  // Printable ASCII, as most titles are, stands as it is.
+  if (std::all_of(Raw.begin(), Raw.end(), [](char C) { return C >= 0x20 && C < 0x7F; })) return std::string(Raw);
   std::string Title;
   Title.reserve(Raw.size());
   while (!Raw.empty()) {
