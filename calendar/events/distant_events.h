@@ -1,13 +1,15 @@
 #pragma once
 // Single events far from the printed days, found in a calendar's text
-// before libical reads it. Reading is most of the cost of a large
-// calendar, and in a calendar of years most events lie outside the
-// months printed. A VEVENT written in plain form, without recurrence and
-// without nested components, whose times lie days away from the window,
-// is left out of the text libical parses; its times are read with
-// the readers of written_times.h and kept, so that the reader checks with
-// the code that places every other event that it would have shown
-// nothing and said nothing (OccurrencesInText).
+// before libical reads it, when the text cannot be cut at its events
+// (calendar_pieces.h: a text that can be cut passes over such events as
+// it reads its pieces, with LiesFarOutside). Reading is most of the cost
+// of a large calendar, and in a calendar of years most events lie
+// outside the months printed. A VEVENT written in plain form, without
+// recurrence and without nested components, whose times lie days away
+// from the window, is left out of the text libical parses; its times are
+// read with the readers of written_times.h and kept, so that the reader
+// checks with the code that places every other event that it would have
+// shown nothing and said nothing (OccurrencesInText).
 //
 // Only what is certain to read the same in libical is left out: from the
 // first line that is not plain (a control character, an empty line, a

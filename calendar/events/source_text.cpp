@@ -35,22 +35,27 @@ struct TFileClose {
 };
 
 // Reads Stream to its end, failing once it holds more than MaxBytes.
-// Room for Expected bytes is made at once: a large calendar is not copied
-// as it grows.
+// The bytes go straight into the text, with room for Expected bytes (and
+// one more, to meet the end without growing) made at once: a calendar is
+// neither copied through a buffer nor as it grows, and a larger stream
+// than expected grows it by doubling.
 std::string ReadStream(std::FILE* Stream, const std::string& Source, std::size_t MaxBytes,
                        std::uintmax_t Expected = 0) {
-  std::string Text;
-  Text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(Expected, MaxBytes)));
-  char Buffer[1 << 16];
+  const std::size_t Most = MaxBytes + (MaxBytes < SIZE_MAX ? 1 : 0);  // one byte too many tells
+  const std::uintmax_t Room = Expected == 0 ? std::uintmax_t{1} << 16 : Expected + 1;
+  std::string Text(static_cast<std::size_t>(std::min<std::uintmax_t>(Room, Most)), '\0');
+  std::size_t Size = 0;
   while (true) {
-    const std::size_t Read = std::fread(Buffer, 1, sizeof Buffer, Stream);
-    if (Read > 0) {
-      if (Text.size() + Read > MaxBytes) Fail(Source, "larger than " + ByteSizeText(MaxBytes));
-      Text.append(Buffer, Read);
+    if (Size == Text.size()) {
+      if (Size > MaxBytes) Fail(Source, "larger than " + ByteSizeText(MaxBytes));
+      Text.resize(std::min(Size * 2, Most));
     }
-    if (Read < sizeof Buffer) break;
+    const std::size_t Read = std::fread(Text.data() + Size, 1, Text.size() - Size, Stream);
+    if (Read == 0) break;
+    Size += Read;
   }
   if (std::ferror(Stream) != 0) Fail(Source, "cannot be read");
+  Text.resize(Size);
   return Text;
 }
 

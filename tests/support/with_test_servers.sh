@@ -40,18 +40,7 @@ source "$here/wait_for.sh"
 # be another, slower to start).
 python=/usr/bin/python3
 
-# Two ports that were free a moment ago: one for Radicale, which cannot be
-# asked to pick one, and one where nothing listens.
-read -r radicale_port closed_port < <("$python" -c '
-import socket
-sockets = [socket.socket() for _ in range(2)]
-for s in sockets: s.bind(("127.0.0.1", 0))
-print(*(s.getsockname()[1] for s in sockets))')
-# The servers start side by side; then each is waited for.
-radicale --config --server-hosts "127.0.0.1:$radicale_port" --storage-filesystem-folder "$work/storage" \
-  --auth-type none --rights-type authenticated --logging-level warning >"$work/radicale.log" 2>&1 &
-pids+=($!)
-radicale=http://127.0.0.1:$radicale_port
+# The test servers ask the system for free ports, and write them.
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 \
   -addext subjectAltName=IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/certificate.pem" 2>"$work/openssl.log"
 "$python" "$here/http_test_server.py" "$work/http.port" >"$work/http.log" 2>&1 &
@@ -59,19 +48,42 @@ pids+=($!)
 "$python" "$here/http_test_server.py" "$work/https.port" "$work/certificate.pem" "$work/key.pem" \
   >"$work/https.log" 2>&1 &
 pids+=($!)
+# A port where nothing listens, held for the whole run by a socket bound
+# to it that never listens: a connection to it is refused, and no server
+# is given it (a port only picked and let go again was once handed to the
+# test server starting beside it).
+"$python" -c '
+import socket, time
+held = socket.socket()
+held.bind(("127.0.0.1", 0))
+print(held.getsockname()[1], flush=True)
+time.sleep(86400)' >"$work/closed.port" &
+pids+=($!)
+wait_for test -s "$work/http.port" || fail "the test server did not start"
+wait_for test -s "$work/https.port" || fail "the TLS test server did not start"
+wait_for test -s "$work/closed.port" || fail "no port was held closed"
+
+# Radicale cannot be asked to pick a port: one that was free a moment ago,
+# picked once the other servers hold theirs.
+radicale_port=$("$python" -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
+radicale --config --server-hosts "127.0.0.1:$radicale_port" --storage-filesystem-folder "$work/storage" \
+  --auth-type none --rights-type authenticated --logging-level warning >"$work/radicale.log" 2>&1 &
+pids+=($!)
+radicale=http://127.0.0.1:$radicale_port
 wait_for curl --silent --output /dev/null "$radicale/" || fail "Radicale did not start"
 curl --fail --silent --show-error --request MKCOL "$radicale/user/" >/dev/null ||
   fail "Radicale made no folder for the user"
 curl --fail --silent --show-error --request PUT --header "Content-Type: text/calendar" \
   --data-binary "@$calendar" "$radicale/user/calendar/" >/dev/null || fail "Radicale did not take $calendar"
 
-wait_for test -s "$work/http.port" || fail "the test server did not start"
-wait_for test -s "$work/https.port" || fail "the TLS test server did not start"
-
 export DAYLOOM_TEST_RADICALE=$radicale
 export DAYLOOM_TEST_HTTP=http://127.0.0.1:$(cat "$work/http.port")
 export DAYLOOM_TEST_HTTPS=https://127.0.0.1:$(cat "$work/https.port")
-export DAYLOOM_TEST_CLOSED=http://127.0.0.1:$closed_port
+export DAYLOOM_TEST_CLOSED=http://127.0.0.1:$(cat "$work/closed.port")
 status=0
 "$@" || status=$?
 exit $status
