@@ -142,6 +142,20 @@ std::vector<std::string> WrappedLines(const TPrintPDF& Writer, const std::string
   return lines;
 }
 
+std::size_t FewestEventLines(TPrintPDF& Writer, const TDayEvent& Event, int Width) {
+  const auto face = Writer.Font().Face;
+  Writer.Font().Face = 0;
+  const std::optional<long long> all = Writer.AsciiThousandths(Event.Title);
+  const long long space = *Writer.AsciiThousandths(" ");
+  Writer.Font().Face = face;
+  // A line holds one character at least, which may be wider than a
+  // narrow line: the bound holds for lines of two ems or more.
+  if (!all || Width < 2 * Writer.Font().Size) return 1;
+  const long long words = *all - space * std::count(Event.Title.begin(), Event.Title.end(), ' ');
+  const double lines = static_cast<double>(words) * Writer.Font().Size / 1000 / Width;
+  return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(lines - 1e-9)));
+}
+
 std::vector<TEventLine> EventLines(TPrintPDF& Writer, const TDayEvent& Event, int Width) {
   const auto face = Writer.Font().Face;
   int titleX = 0;
@@ -152,11 +166,12 @@ std::vector<TEventLine> EventLines(TPrintPDF& Writer, const TDayEvent& Event, in
     titleX = static_cast<int>(std::ceil(startWidth + Writer.TextWidth(" ")));
   }
   Writer.Font().Face = 0;
-  const std::vector<std::string> titleLines =
+  std::vector<std::string> titleLines =
       WrappedLines(Writer, Event.Title, Width - titleX, Width - WrapIndent);
   Writer.Font().Face = face;
   std::vector<TEventLine> lines;
-  lines.push_back({Event.Time, titleLines.empty() ? "" : titleLines.front(), titleX});
-  for (std::size_t i = 1; i < titleLines.size(); ++i) lines.push_back({"", titleLines[i], WrapIndent});
+  lines.reserve(std::max<std::size_t>(titleLines.size(), 1));
+  lines.push_back({Event.Time, titleLines.empty() ? "" : std::move(titleLines.front()), titleX});
+  for (std::size_t i = 1; i < titleLines.size(); ++i) lines.push_back({"", std::move(titleLines[i]), WrapIndent});
   return lines;
 }

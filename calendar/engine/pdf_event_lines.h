@@ -39,3 +39,9 @@ std::vector<std::string> WrappedLines(const TPrintPDF& Writer, const std::string
 // its title wrapped, the lines after the first at WrapIndent. The writer's
 // face is as it was afterwards.
 std::vector<TEventLine> EventLines(TPrintPDF& Writer, const TDayEvent& Event, int Width);
+
+// The fewest lines EventLines can give Event, found without laying it
+// out: every line holds at most Width points of a plain-ASCII title's
+// words (whose widths add up), so it takes at least their width over
+// Width; any other title, one line at least.
+std::size_t FewestEventLines(TPrintPDF& Writer, const TDayEvent& Event, int Width);

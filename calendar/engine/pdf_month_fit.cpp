@@ -37,17 +37,39 @@ std::size_t LineCount(const CellLines& Events) {
   return count;
 }
 
-// Each row's height for all its events, at least MinRowHeight, or
-// MinEmptyRowHeight for a row without a day of the month.
-RowHeights Needs(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
-                 int Step) {
+// Each row's height for its cells' lines (LinesOf(cell) of them), at
+// least MinRowHeight, or MinEmptyRowHeight for a row without a day of
+// the month.
+template <typename TLinesOf>
+RowHeights NeedsFor(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, TLinesOf LinesOf, int Step) {
   RowHeights needs;
   needs.fill(MinEmptyRowHeight);
   for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
     if (!Cells[cell].Date.empty()) needs[cell / 7] = std::max(needs[cell / 7], MinRowHeight);
-    needs[cell / 7] = std::max(needs[cell / 7], HeightFor(Room, Cells[cell], LineCount(Lines[cell]), Step));
+    needs[cell / 7] = std::max(needs[cell / 7], HeightFor(Room, Cells[cell], LinesOf(cell), Step));
   }
   return needs;
+}
+
+// Each row's height for all its events.
+RowHeights Needs(const TFitRoom& Room, const std::array<TFitCell, 42>& Cells, const std::array<CellLines, 42>& Lines,
+                 int Step) {
+  return NeedsFor(Room, Cells, [&Lines](std::size_t Cell) { return LineCount(Lines[Cell]); }, Step);
+}
+
+bool FitsPage(const TFitRoom& Room, const RowHeights& Needs) {
+  return std::accumulate(Needs.begin(), Needs.end(), 0) <= 6 * Room.RowHeight;
+}
+
+// Whether the events could fit at the writer's size, by the fewest lines
+// each can take: a size at which they cannot is not laid out.
+bool CouldFit(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, const TFitRoom& Room, int Step) {
+  const auto fewest = [&](std::size_t Cell) {
+    std::size_t lines = 0;
+    for (const TDayEvent& event : Cells[Cell].Events) lines += FewestEventLines(Writer, event, Room.LineWidth);
+    return lines;
+  };
+  return FitsPage(Room, NeedsFor(Room, Cells, fewest, Step));
 }
 
 // Heights that add up to Total: with Raise, every row at least its need and
@@ -87,8 +109,10 @@ std::array<int, 7> Edges(int Top, const RowHeights& Heights) {
 
 std::array<CellLines, 42> LinesOfCells(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, int Width) {
   std::array<CellLines, 42> lines;
-  for (std::size_t cell = 0; cell < Cells.size(); ++cell)
+  for (std::size_t cell = 0; cell < Cells.size(); ++cell) {
+    lines[cell].reserve(Cells[cell].Events.size());
     for (const TDayEvent& event : Cells[cell].Events) lines[cell].push_back(EventLines(Writer, event, Width));
+  }
   return lines;
 }
 
@@ -317,9 +341,12 @@ TMonthFit FitMonth(TPrintPDF& Writer, const std::array<TFitCell, 42>& Cells, con
   for (int size = EventTextSize; size >= SmallestEventSize && !fits; --size) {
     Writer.Font().Size = size;
     const int step = size + 1;
+    // The smallest size is laid out whatever it holds: step 4 goes on with its lines.
+    if (size > SmallestEventSize && !CouldFit(Writer, Cells, Room, step)) continue;
+    lines = {};  // the lines of the size before go first, and their memory serves these
     lines = LinesOfCells(Writer, Cells, Room.LineWidth);
     const RowHeights needs = Needs(Room, Cells, lines, step);
-    if (std::accumulate(needs.begin(), needs.end(), 0) > 6 * Room.RowHeight) continue;
+    if (!FitsPage(Room, needs)) continue;
     fit.TextSize = size;
     fit.LineStep = step;
     fit.RowEdges = Edges(Room.GridTop, Levelled(needs, 6 * Room.RowHeight, true));

@@ -54,6 +54,12 @@ icaltimetype Shifted(icaltimetype Start, std::int64_t Shift) {
 // shift and its properties (title, length, cancellation); the latest
 // such override before an instance is the one that applies.
 void AddSeries(const TEvent& Written, const std::vector<const TEvent*>& Overrides, TReading& Reading) {
+  // A plain event read without libical (no RRULE, RDATE or EXDATE) with no
+  // override has its DTSTART alone, as the steps below would find.
+  if (Written.Component == nullptr && Overrides.empty()) {
+    AddIfInWindow({Written.Start, std::nullopt}, Written, Reading);
+    return;
+  }
   std::vector<const TEvent*> Future;
   TEvent Event = Written;
   for (const TEvent* Override : Overrides) {
