@@ -1,6 +1,7 @@
 #include "calendar/engine/day_events.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -59,7 +60,7 @@ std::vector<TDayEvent> TEventDays::Of(std::chrono::year_month_day Day) const {
   // By start, should Events come in another order.
   std::stable_sort(Timed.begin(), Timed.end(),
                    [](const TDayEvent& A, const TDayEvent& B) { return A.Time < B.Time; });
-  WholeDays.insert(WholeDays.end(), Timed.begin(), Timed.end());
+  WholeDays.insert(WholeDays.end(), std::make_move_iterator(Timed.begin()), std::make_move_iterator(Timed.end()));
   return WholeDays;
 }
 

@@ -58,10 +58,9 @@ bool NamesNeedUtf8(const CalendarNames& Names) {
          !std::all_of(Names.Months.begin(), Names.Months.end(), ascii);
 }
 
-// Text from outside (an event's title) as HTML shows it, markup and all.
-std::string Escaped(std::string_view Text) {
-  std::string Result;
-  Result.reserve(Text.size());
+// Text from outside (an event's title) as HTML shows it, markup and all,
+// after the end of Result.
+void AppendEscaped(std::string& Result, std::string_view Text) {
   for (const char C : Text) {
     switch (C) {
       case '&':
@@ -83,7 +82,6 @@ std::string Escaped(std::string_view Text) {
         Result += C;
     }
   }
-  return Result;
 }
 
 void AddHead(LineBuffer& Lines, bool ColorWeekends, const std::string& WeekendColor, const TextEncoding& Encoding,
@@ -138,7 +136,11 @@ void AddWeekdayRow(LineBuffer& Lines, int WeekStart, const DayNameTable& DayName
 // cell keeps its height.
 std::string CellLines(const std::vector<TDayEvent>& Events, const std::string& WeekText) {
   std::string Lines = "<br>";
-  for (const TDayEvent& Event : Events) Lines += "<span class=\"event\">" + Escaped(DayEventText(Event)) + "</span><br>";
+  for (const TDayEvent& Event : Events) {
+    Lines += "<span class=\"event\">";
+    AppendEscaped(Lines, DayEventText(Event));
+    Lines += "</span><br>";
+  }
   const std::size_t Free = WeekText.empty() ? 5 : 4;
   for (std::size_t Line = Events.size(); Line < Free; ++Line) Lines += "<br>";
   if (!WeekText.empty()) Lines += WeekText + "<br>";

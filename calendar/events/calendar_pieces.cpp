@@ -10,9 +10,11 @@ namespace {
 // and END, the component's: longer names are for no component this cuts at.
 constexpr std::size_t Kept = 80;
 
-// One unfolded line: its start (Kept bytes at most), and where it lies in the text.
+// One unfolded line: its start (Kept bytes at most: in the text itself
+// unless it is folded, until the next line is read), and where it lies in
+// the text.
 struct TLine {
-  std::string Start;
+  std::string_view Start;
   std::size_t Begin = 0, End = 0;  // End: just after its last line break
   bool Folded = false;
 };
@@ -27,17 +29,18 @@ class TLines {
   bool Next(TLine& Line) {
     if (FAt >= FText.size()) return false;
     Line.Begin = FAt;
-    Line.Start.clear();
     Line.Folded = false;
     std::string_view Content = Physical();
     if (Doubtful || Content.empty() || IsFold(Content.front())) return Fail();
-    Line.Start.assign(Content.substr(0, Kept));
+    Line.Start = Content.substr(0, Kept);
     while (FAt < FText.size() && IsFold(FText[FAt])) {
+      if (!Line.Folded) FUnfolded.assign(Line.Start);
       Content = Physical();
       if (Doubtful) return Fail();
       Line.Folded = true;
-      if (Line.Start.size() < Kept) Line.Start.append(Content.substr(1, Kept - Line.Start.size()));
+      if (FUnfolded.size() < Kept) FUnfolded.append(Content.substr(1, Kept - FUnfolded.size()));
     }
+    if (Line.Folded) Line.Start = FUnfolded;
     Line.End = FAt;
     return true;
   }
@@ -63,24 +66,25 @@ class TLines {
 
   std::string_view FText;
   std::size_t FAt = 0;
+  std::string FUnfolded;
 };
 
 // BEGIN:NAME or END:NAME exactly, NAME in upper-case letters, digits and
-// "-"; nothing for such a line written otherwise.
-std::optional<std::string> PlainComponentName(const TLine& Line, std::string_view Tag) {
+// "-", in the text; nothing for such a line written otherwise.
+std::optional<std::string_view> PlainComponentName(const TLine& Line, std::string_view Tag) {
   const std::string_view Text = Line.Start;
   if (Line.Folded || Text.size() >= Kept || !Text.starts_with(Tag)) return std::nullopt;
   const std::string_view Name = Text.substr(Tag.size());
   const auto IsNameCharacter = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-'; };
   if (Name.empty() || !std::all_of(Name.begin(), Name.end(), IsNameCharacter)) return std::nullopt;
-  return std::string(Name);
+  return Name;
 }
 
 }  // namespace
 
 std::optional<TCalendarPieces> CalendarPieces(std::string_view Text) {
   TCalendarPieces Pieces;
-  std::vector<std::string> Open;  // the components around the line, innermost last
+  std::vector<std::string_view> Open;  // the components around the line, innermost last
   std::size_t Copied = 0;         // the text before it is in Rest, or in a piece
   std::optional<TEventPiece> Event;
   TLines Lines(Text);
@@ -88,7 +92,7 @@ std::optional<TCalendarPieces> CalendarPieces(std::string_view Text) {
   while (Lines.Next(Line)) {
     const std::string_view Name = PropertyName(Line.Start);
     if (IsNamed(Name, "BEGIN")) {
-      const std::optional<std::string> Component = PlainComponentName(Line, "BEGIN:");
+      const std::optional<std::string_view> Component = PlainComponentName(Line, "BEGIN:");
       if (!Component || (Open.empty() && *Component != "VCALENDAR")) return std::nullopt;
       if (Open.empty()) ++Pieces.Calendars;
       if (Open.size() == 1 && *Component == "VEVENT") {
@@ -98,7 +102,7 @@ std::optional<TCalendarPieces> CalendarPieces(std::string_view Text) {
       Open.push_back(*Component);
       Pieces.Depth = std::max(Pieces.Depth, Open.size());
     } else if (IsNamed(Name, "END")) {
-      const std::optional<std::string> Component = PlainComponentName(Line, "END:");
+      const std::optional<std::string_view> Component = PlainComponentName(Line, "END:");
       if (!Component || Open.empty() || Open.back() != *Component) return std::nullopt;
       Open.pop_back();
       if (Open.size() == 1 && Event) {

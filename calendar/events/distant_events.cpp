@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "calendar/events/content_line.h"
@@ -25,21 +23,6 @@ constexpr std::array<bool, 256> ByteTable(TPredicate Is) {
   std::array<bool, 256> Table{};
   for (int Byte = 0; Byte < 256; ++Byte) Table[static_cast<std::size_t>(Byte)] = Is(static_cast<char>(Byte));
   return Table;
-}
-
-// How many 8-byte words at the start of Text hold no byte below 0x20 and
-// no DEL: the bulk of a line, looked at a word at a time.
-std::size_t PlainWords(std::string_view Text) {
-  constexpr std::uint64_t Ones = 0x0101010101010101, Highs = Ones * 0x80;
-  std::size_t Words = 0;
-  for (; (Words + 1) * 8 <= Text.size(); ++Words) {
-    std::uint64_t Word;
-    std::memcpy(&Word, Text.data() + Words * 8, 8);
-    const std::uint64_t Del = Word ^ (Ones * 0x7F);
-    // A byte below 0x20 (or 0x00 after the XOR) borrows into its high bit.
-    if ((((Word - Ones * 0x20) & ~Word) | ((Del - Ones) & ~Del)) & Highs) break;
-  }
-  return Words;
 }
 
 // One line as libical reads it: unfolded, without its line break.

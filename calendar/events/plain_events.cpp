@@ -23,12 +23,6 @@ bool IsIgnored(std::string_view Name) {
   return std::find(std::begin(IgnoredNames), std::end(IgnoredNames), Name) != std::end(IgnoredNames);
 }
 
-// Whether Line holds a control character (a tab among them) or DEL.
-bool HasControl(std::string_view Line) {
-  return std::any_of(Line.begin(), Line.end(),
-                     [](char C) { return static_cast<unsigned char>(C) < 0x20 || C == 0x7F; });
-}
-
 // The value of Line after its name and any parameters, which are only
 // ;LANGUAGE=tag; nothing when they are others.
 std::optional<std::string_view> ValueAfter(std::string_view Line, std::size_t NameEnd) {
@@ -126,7 +120,7 @@ std::optional<TPlainEvent> PlainEvent(std::string_view Piece) {
   if (!Lines.Next(Line, Folded) || Folded || Line != "BEGIN:VEVENT") return std::nullopt;
   while (Lines.Next(Line, Folded)) {
     if (Lines.AtEnd() && !Folded && Line == "END:VEVENT") break;
-    if (HasControl(Line)) return std::nullopt;
+    if (HasControlCharacter(Line)) return std::nullopt;
     const std::string_view Name = PropertyName(Line);
     const std::size_t NameEnd = Name.size();
     if (Name == "DTSTART" || Name == "DTEND") {

@@ -30,7 +30,7 @@ bool MentionsTiming(std::string_view Line) {
     const char Second = UpperAscii(Line[At + 1]);
     if (Second < 'A' || Second > 'Z' || (Followers >> (Second - 'A') & 1) == 0) continue;
     for (const std::string_view Name : TimingNames)
-      if (IsNamed(Line.substr(At, Name.size()), Name)) return true;
+      if (Name[1] == Second && IsNamed(Line.substr(At, Name.size()), Name)) return true;
   }
   return false;
 }
