@@ -2,7 +2,8 @@
 // What the reader's own scans of a calendar's text (component_depth,
 // calendar_pieces, distant_events, plain_events, timing_names) take from
 // one content line: its name, compared in any case as libical compares
-// names, and where a folded line continues.
+// names, where a folded line continues, and whether it holds a control
+// character.
 
 #include <algorithm>
 #include <cstdint>
